@@ -1,0 +1,39 @@
+// LogoRecord: one named picture, and its 158-byte stored form.
+//
+// The stored form is the record as the handheld keeps it and the backup database carries
+// it: a 32-byte name field (zero-terminated text, zero-filled after the terminator) directly
+// followed by the 126 picture bytes. A record made from a name never carries stray bytes in
+// the name field; a record read from a database keeps its 32 bytes exactly as they were.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "logo/picture.h"
+
+namespace logo {
+
+inline constexpr std::size_t kNameFieldBytes = 32;
+inline constexpr std::size_t kMaxNameLength = kNameFieldBytes - 1;  // 31 characters
+inline constexpr std::size_t kRecordBytes = kNameFieldBytes + kPictureBytes;  // 158
+
+struct LogoRecord {
+  std::array<std::uint8_t, kNameFieldBytes> name_field{};
+  LogoBitmap picture;
+
+  // A record named by text: at most 31 characters are kept, then the terminator and zeros.
+  static LogoRecord FromName(std::string_view name, const LogoBitmap& picture);
+  // A record exactly as stored: the 32 name bytes and the 126 picture bytes, verbatim.
+  static LogoRecord FromStoredForm(std::span<const std::uint8_t, kRecordBytes> stored);
+
+  // The name as single-byte text: up to the first zero byte, or all 32 bytes when the
+  // field holds none (a field written by other software may fill all of it).
+  [[nodiscard]] std::string Name() const;
+  [[nodiscard]] std::array<std::uint8_t, kRecordBytes> StoredForm() const;
+};
+
+}  // namespace logo

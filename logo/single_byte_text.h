@@ -1,0 +1,18 @@
+// Conversions between the platform's UTF-8 text and the single-byte text of picture names.
+//
+// Picture names are Windows-1252, the character set the handheld's names use. File names
+// arrive as UTF-8; a character without a Windows-1252 form becomes '?'. Text that is not
+// valid UTF-8 keeps its bytes, so a file name in some legacy encoding still gives a name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace logo {
+
+std::string Utf8ToWindows1252(std::string_view utf8);
+// Every byte decodes: the five bytes Windows-1252 leaves undefined map to the C1 controls
+// of the same value, as the platform's own conversion does.
+std::string Windows1252ToUtf8(std::string_view single_byte);
+
+}  // namespace logo

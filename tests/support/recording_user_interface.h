@@ -1,0 +1,37 @@
+// RecordingUserInterface: the user interface of the tests. It records every call in order,
+// as one line of text each, and answers the open-file dialog from a script.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "logo/user_interface.h"
+
+namespace logo::testing {
+
+class RecordingUserInterface : public UserInterface {
+ public:
+  // Lines look like "AddPictureMenuItem home", "RefreshMenuBar", "RepaintPreview",
+  // "ShowMessage Couldn't open file.", "ChooseFileToOpen Logoferry Backup Database|LogoferryDB.PDB".
+  std::vector<std::string> calls;
+  std::vector<FileFilter> filters_asked;
+
+  // Each dialog takes the next answer; nothing (a cancel) when none is left.
+  std::deque<std::optional<std::string>> dialog_answers;
+  // Runs while the dialog is "open", for tests of what a dialog may do (change directory).
+  void (*while_dialog_open)() = nullptr;
+
+  void AddPictureMenuItem(std::string_view name) override;
+  void RefreshMenuBar() override;
+  void RepaintPreview() override;
+  void ShowMessage(std::string_view text) override;
+  std::optional<std::string> ChooseFileToOpen(const FileFilter& filter) override;
+
+  // Only the texts shown with ShowMessage, in order.
+  [[nodiscard]] std::vector<std::string> Messages() const;
+};
+
+}  // namespace logo::testing

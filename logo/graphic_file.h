@@ -1,0 +1,26 @@
+// Importing Nokia phone-graphics files: operator logos ("NOL") and group or caller graphics
+// ("NGG", "NCG").
+//
+// Layout as read here: a three-letter signature, the rest of the header skipped unread (13
+// more bytes for NGG and NCG, 17 for NOL), then 1,008 pixel characters, 14 rows of 72, top
+// row first, '1' dark and every other byte background. Every file is taken as 72 x 14.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "logo/logo_store.h"
+#include "logo/user_interface.h"
+
+namespace logo {
+
+// Reads the file at path into store.current_picture, then adds a picture-menu entry (and
+// refreshes the menu bar) and appends a record, both under the name made from the path.
+// On failure the user is told why and store and menu are unchanged.
+bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface& ui);
+
+// The picture name for a path, as single-byte text: the part after the last '/', cut at
+// its first '.', at most 30 characters.
+std::string PictureNameFromPath(std::string_view path);
+
+}  // namespace logo

@@ -1,0 +1,25 @@
+// The fixed texts the program shows the user, each in one place. Every failure is told
+// once, where it happens, with one of these texts.
+#pragma once
+
+#include <string_view>
+
+namespace logo::messages {
+
+// Importing a Nokia graphic file.
+inline constexpr std::string_view kCouldNotOpenFile = "Couldn't open file.";
+inline constexpr std::string_view kNoValidPixFile = "No valid Pix file.";
+
+// Finding the backup database.
+inline constexpr std::string_view kLocateDatabase = "Locate the LogoferryDB.PDB backup file.";
+inline constexpr std::string_view kCouldNotWriteSettings =
+    "Couldn't open Logoscope.ini file for writing.";
+
+// Loading and saving the backup database.
+inline constexpr std::string_view kCouldNotReadDatabase =
+    "Couldn't open LogoferryDB.PDB file for reading.";
+inline constexpr std::string_view kCouldNotOpenDatabaseForWriting =
+    "Couldn't open the backup LogoferryDB.PDB file for writing.";
+inline constexpr std::string_view kReinstallDatabase = "Reinstall the Logoferry backup database.";
+
+}  // namespace logo::messages

@@ -21,5 +21,11 @@ inline constexpr std::string_view kCouldNotReadDatabase =
 inline constexpr std::string_view kCouldNotOpenDatabaseForWriting =
     "Couldn't open the backup LogoferryDB.PDB file for writing.";
 inline constexpr std::string_view kReinstallDatabase = "Reinstall the Logoferry backup database.";
+inline constexpr std::string_view kDatabaseTooShort =
+    "LogoferryDB.PDB is too short to be a Logoferry backup database.";
+inline constexpr std::string_view kCouldNotWriteDatabase =
+    "Couldn't write the backup LogoferryDB.PDB file. It was left as it was.";
+inline constexpr std::string_view kTooManyPicturesToSave =
+    "A Logoferry backup database holds at most 65,535 pictures. Nothing was saved.";
 
 }  // namespace logo::messages

@@ -1,0 +1,54 @@
+#include "logo/database_layout.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "logo/byte_order.h"
+
+namespace logo {
+
+std::optional<DatabaseView> ViewDatabase(std::span<const std::uint8_t> file) {
+  if (file.size() < kDatabasePrefixBytes) {
+    return std::nullopt;
+  }
+  DatabaseView view{.header = file.first<kDatabaseHeaderBytes>(),
+                    .count = DecodeFixed16(file.subspan<kDatabaseHeaderBytes, kRecordCountBytes>()),
+                    .records = {}};
+  const std::size_t records_offset = RecordsOffset(view.count);
+  if (records_offset < file.size()) {
+    const std::span<const std::uint8_t> rest = file.subspan(records_offset);
+    view.records = rest.first(rest.size() - rest.size() % kRecordBytes);
+  }
+  return view;
+}
+
+std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header,
+                                         const LogoCollection& collection) {
+  const auto count = static_cast<std::size_t>(collection.Count());
+  assert(count <= kMaxDatabaseRecords);
+  const std::size_t records_offset = RecordsOffset(count);
+  std::vector<std::uint8_t> file(records_offset + kRecordBytes * count);
+
+  const std::span<std::uint8_t> out(file);
+  std::copy(header.begin(), header.end(), out.begin());
+  EncodeFixed16(out.subspan<kDatabaseHeaderBytes, kRecordCountBytes>(),
+                static_cast<std::uint16_t>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::span<std::uint8_t> entry =
+        out.subspan(kDatabasePrefixBytes + kRecordListEntryBytes * i, kRecordListEntryBytes);
+    EncodeFixed32(entry.first<4>(), static_cast<std::uint32_t>(records_offset + kRecordBytes * i));
+    EncodeFixed32(entry.subspan<4, 4>(), kFirstRecordListValue + static_cast<std::uint32_t>(i));
+  }
+  // The gap's two bytes stay zero.
+  std::size_t at = records_offset;
+  for (const LogoRecord& record : collection) {
+    std::copy(record.name_field.begin(), record.name_field.end(),
+              file.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy(record.picture.bytes.begin(), record.picture.bytes.end(),
+              file.begin() + static_cast<std::ptrdiff_t>(at + kNameFieldBytes));
+    at += kRecordBytes;
+  }
+  return file;
+}
+
+}  // namespace logo

@@ -1,0 +1,90 @@
+#include "logo/database_location.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "logo/messages.h"
+
+namespace logo {
+namespace {
+
+// The working directory of the moment, held open so that it can be returned to even when
+// its path is unknown or has changed.
+class NotedWorkingDirectory {
+ public:
+  NotedWorkingDirectory() : fd_(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+  ~NotedWorkingDirectory() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  NotedWorkingDirectory(const NotedWorkingDirectory&) = delete;
+  NotedWorkingDirectory& operator=(const NotedWorkingDirectory&) = delete;
+
+  [[nodiscard]] bool Restore() const { return fd_ >= 0 && ::fchdir(fd_) == 0; }
+
+ private:
+  int fd_;
+};
+
+// The settings file's first line without its line break; a file written on a system whose
+// text files end lines with CR LF works too. Nothing when there is no settings file.
+std::optional<std::string> ReadSettings() {
+  std::ifstream settings(kSettingsFileName);
+  if (!settings.is_open()) {
+    return std::nullopt;
+  }
+  std::string path;
+  std::getline(settings, path);
+  if (!path.empty() && path.back() == '\r') {
+    path.pop_back();
+  }
+  return path;
+}
+
+// Creates the settings file with path and a line break. An existing settings file is never
+// replaced, and a half-written one is not left behind to be read on the next start.
+bool WriteSettings(const std::string& path) {
+  std::FILE* settings = std::fopen(kSettingsFileName, "wx");
+  if (settings == nullptr) {
+    return false;
+  }
+  const bool written = std::fwrite(path.data(), 1, path.size(), settings) == path.size() &&
+                       std::fputc('\n', settings) != EOF;
+  if (std::fclose(settings) != 0 || !written) {
+    std::remove(kSettingsFileName);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ChooseDatabaseFile(UserInterface& ui) {
+  return ui.ChooseFileToOpen(FileFilter{"Logoferry Backup Database", "LogoferryDB.PDB"});
+}
+
+std::optional<std::string> LocateDatabase(UserInterface& ui) {
+  const NotedWorkingDirectory starting_directory;
+  if (std::optional<std::string> path = ReadSettings()) {
+    return path;
+  }
+
+  ui.ShowMessage(messages::kLocateDatabase);
+  std::optional<std::string> path = ChooseDatabaseFile(ui);
+  if (!path) {
+    return std::nullopt;
+  }
+  // The dialog may have moved to the database's folder; the settings file belongs in the
+  // folder the program started in.
+  if (!starting_directory.Restore() || !WriteSettings(*path)) {
+    ui.ShowMessage(messages::kCouldNotWriteSettings);
+    return std::nullopt;
+  }
+  return path;
+}
+
+}  // namespace logo

@@ -1,0 +1,30 @@
+// Replacing a file's contents safely: the new contents go to a temporary file in the same
+// folder, which is flushed to the disk and then renamed over the old file in one step. Until
+// that rename the old file is untouched, so a failure (a full disk, an I/O error, the program
+// killed) leaves it exactly as it was and no temporary file behind.
+//
+// A path that is a symbolic link has the file it points to replaced; the link stays. The
+// replaced file keeps its permission bits (and, where allowed, its owner); a new file gets
+// the bits a newly created file would get (0666 less the umask).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace logo {
+
+enum class ReplaceFileResult {
+  kReplaced,
+  // Nothing was written: the path names something other than a file, or no temporary file
+  // can be made in its folder (a read-only or missing folder, no permission).
+  kCouldNotCreate,
+  // The temporary file was made but writing, flushing or renaming it failed; it is removed
+  // and the old file is as it was.
+  kCouldNotWrite,
+};
+
+ReplaceFileResult ReplaceFileContents(const std::string& path,
+                                      std::span<const std::uint8_t> contents);
+
+}  // namespace logo

@@ -3,7 +3,10 @@
 //
 // Layout as read here: a three-letter signature, the rest of the header skipped unread (13
 // more bytes for NGG and NCG, 17 for NOL), then 1,008 pixel characters, 14 rows of 72, top
-// row first, '1' dark and every other byte background. Every file is taken as 72 x 14.
+// row first, '1' dark and every other byte background (line breaks too, so a file with one
+// row per line reads shifted). The rest of the file is ignored and never read. Every file is
+// taken as 72 x 14; a file that ends inside the pixel area still imports, the pixels it does
+// not reach being background.
 #pragma once
 
 #include <string>
@@ -16,11 +19,13 @@ namespace logo {
 
 // Reads the file at path into store.current_picture, then adds a picture-menu entry (and
 // refreshes the menu bar) and appends a record, both under the name made from the path.
-// On failure the user is told why and store and menu are unchanged.
+// On failure (not a regular file that opens: "Couldn't open file."; a signature other than
+// the three: "No valid Pix file.") the user is told why and store and menu are unchanged.
 bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface& ui);
 
-// The picture name for a path, as single-byte text: the part after the last '/', cut at
-// its first '.', at most 30 characters.
+// The picture name for a path, as single-byte text: the part after the last '/', converted
+// from UTF-8 to Windows-1252 ('?' for a character without a single-byte form; bytes that are
+// not UTF-8 are kept), then cut at its first '.', at most 30 characters. May be empty.
 std::string PictureNameFromPath(std::string_view path);
 
 }  // namespace logo

@@ -1,0 +1,62 @@
+#!/usr/bin/perl
+# Pictures the end-to-end tests know, as text: 14 lines of 72 characters, '#' a dark pixel,
+# '.' a clear one. This turns such a pattern into the files the tests feed the program.
+#
+# Usage:
+#   pattern.pl pbm PATTERN             a plain PBM of the picture, on standard output
+#   pattern.pl record NAME PATTERN     a 158-byte backup-database record: the name in a
+#                                      zero-filled 32-byte field, then the 126 picture bytes
+#   pattern.pl hex NAME PATTERN        that record's bytes as lowercase hex
+# Exit status 0 on success, 1 for a pattern of the wrong shape, 2 for bad usage.
+use strict;
+use warnings;
+
+my ($WIDTH, $HEIGHT) = (72, 14);
+
+sub read_pattern {
+  my ($path) = @_;
+  open(my $in, '<', $path) or die "cannot read $path: $!\n";
+  chomp(my @rows = <$in>);
+  close $in;
+  die "$path: $HEIGHT rows wanted, found " . scalar(@rows) . "\n" unless @rows == $HEIGHT;
+  for my $row (@rows) {
+    die "$path: rows must be $WIDTH characters of '#' and '.': '$row'\n"
+      unless $row =~ /^[#.]{$WIDTH}$/;
+  }
+  return @rows;
+}
+
+# Rows top first, 9 bytes a row, the leftmost pixel in the most significant bit.
+sub picture_bytes {
+  my @rows = @_;
+  return join '', map { my $bits = $_; $bits =~ tr/#./10/; pack('B*', $bits) } @rows;
+}
+
+sub record_bytes {
+  my ($name, @rows) = @_;
+  die "a name has at most 31 characters\n" if length $name > 31;
+  return pack('a32', $name) . picture_bytes(@rows);
+}
+
+my $command = shift @ARGV // '';
+my $ok = eval {
+  binmode STDOUT;
+  if ($command eq 'pbm' && @ARGV == 1) {
+    my @rows = read_pattern($ARGV[0]);
+    print "P1\n$WIDTH $HEIGHT\n";
+    print map { my $bits = $_; $bits =~ tr/#./10/; "$bits\n" } @rows;
+  } elsif ($command eq 'record' && @ARGV == 2) {
+    print record_bytes($ARGV[0], read_pattern($ARGV[1]));
+  } elsif ($command eq 'hex' && @ARGV == 2) {
+    print unpack('H*', record_bytes($ARGV[0], read_pattern($ARGV[1]))), "\n";
+  } else {
+    print STDERR "usage: pattern.pl pbm PATTERN | record NAME PATTERN | hex NAME PATTERN\n";
+    exit 2;
+  }
+  1;
+};
+if (!$ok) {
+  print STDERR "pattern.pl: $@";
+  exit 1;
+}
+exit 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "logo/graphic_file.h"
 #include "logo/messages.h"
 #include "tests/logo/database_files.h"
 
@@ -42,6 +43,23 @@ LogoBitmap PictureOf(const StoredRecord& stored) {
   LogoBitmap picture;
   std::copy(stored.begin() + kNameFieldBytes, stored.end(), picture.bytes.begin());
   return picture;
+}
+
+// A database as the save lays it out: the sample header, the count, list entries with offset
+// 80 + 8n + 158i and value 0x004004D2 + i, two zero bytes, the records.
+Bytes DatabaseFileAsSaved(const std::vector<StoredRecord>& records) {
+  const auto n = static_cast<std::uint32_t>(records.size());
+  Bytes file = SampleHeader();
+  testing::AppendBigEndian(file, n, 2);
+  for (std::uint32_t i = 0; i < n; ++i) {
+    testing::AppendBigEndian(file, 80 + 8 * n + 158 * i, 4);
+    testing::AppendBigEndian(file, 0x004004D2 + i, 4);
+  }
+  file.insert(file.end(), {0x00, 0x00});
+  for (const StoredRecord& record : records) {
+    file.insert(file.end(), record.begin(), record.end());
+  }
+  return file;
 }
 
 class BackupDatabase : public testing::DatabaseFixture {};
@@ -174,6 +192,29 @@ TEST_F(BackupDatabase, SaveWritesHeaderCountListGapAndRecords) {
     EXPECT_EQ(ReadFile(database_path()), c.expected);
     EXPECT_EQ(ui_.calls, std::vector<std::string>{kReinstall});
   }
+}
+
+TEST_F(BackupDatabase, LoadImportAndSaveWritesTheImportedPictureLast) {
+  const std::vector<StoredRecord> records = {MakeStoredRecord("one", 1), MakeStoredRecord("two", 2),
+                                             MakeStoredRecord("three", 3)};
+  WriteFile(database_path(), DatabaseFile(SampleHeader(), 3, records));
+  // An operator logo: "NOL", 17 more header bytes, 14 rows of 72 pixel characters; here only
+  // the top-left and bottom-right pixels are dark.
+  std::string logo_file = "NOL" + std::string(17, '\0') + std::string(1008, '0');
+  logo_file[20] = '1';
+  logo_file[20 + 1007] = '1';
+  WriteFile(dir_ / "mylogo.nol", std::string_view(logo_file));
+
+  ASSERT_TRUE(Load());
+  ASSERT_TRUE(ImportGraphicFile((dir_ / "mylogo.nol").string(), store_, ui_));
+  ASSERT_TRUE(Save());
+
+  LogoBitmap picture;
+  picture.SetPixel(0, 0);
+  picture.SetPixel(13, 71);
+  std::vector<StoredRecord> expected = records;
+  expected.push_back(LogoRecord::FromName("mylogo", picture).StoredForm());
+  EXPECT_EQ(ReadFile(database_path()), DatabaseFileAsSaved(expected));
 }
 
 TEST_F(BackupDatabase, TenLoadAndSaveCyclesLeaveTheFileAsTheFirstSaveWroteIt) {

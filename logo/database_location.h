@@ -12,8 +12,12 @@ namespace logo {
 
 inline constexpr char kSettingsFileName[] = "Logoscope.ini";
 
-// The database's path from the settings file, or from the user on the first run; nothing
-// when the user cancels or the settings file cannot be written (the user was told).
+// The database's path: the settings file's first line without its line break (a CR before
+// the LF is dropped too), or, when there is no settings file, the file the user chooses after
+// "Locate the LogoferryDB.PDB backup file.", which is then written to a new settings file in
+// the working directory the call started in. Nothing when the user cancels (no file is
+// written) or the settings file cannot be created ("Couldn't open Logoscope.ini file for
+// writing.").
 std::optional<std::string> LocateDatabase(UserInterface& ui);
 
 // The open-file dialog that lists only files named LogoferryDB.PDB; nothing on cancel.

@@ -1,0 +1,99 @@
+// Loading and saving backup databases of 10, 1,025 and 65,535 pictures, each against reading
+// or writing the same bytes with plain buffered I/O in the same iterations.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "bench/floor_comparison.h"
+#include "bench/plain_io.h"
+#include "bench/sample_files.h"
+#include "bench/scratch_folder.h"
+#include "bench/silent_user_interface.h"
+#include "logo/backup_database.h"
+#include "logo/logo_store.h"
+
+namespace bench {
+namespace {
+
+void RegisterSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("records")->Arg(10)->Arg(1025)->Arg(65535);
+  benchmark->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
+// The load as the program does it at start: the settings file in the working directory names
+// the database; every record joins a fresh collection and gets its menu entry.
+void BM_LoadDatabase(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const ScratchFolder folder;
+  const std::filesystem::path database = PrepareDatabaseFolder(folder.path(), count);
+  const ScopedWorkingDirectory in_folder(folder.path());
+  SilentUserInterface ui;
+  std::vector<std::uint8_t> buffer(std::filesystem::file_size(database));
+
+  auto store = std::make_unique<logo::LogoStore>();
+  logo::DatabaseState database_state;
+  bool loaded = true;
+  MeasureAgainstFloors(
+      state,
+      [&] {
+        // A fresh store, as at the program's start; the old one is freed untimed.
+        store = std::make_unique<logo::LogoStore>();
+        database_state = logo::DatabaseState{};
+      },
+      [&] { loaded = logo::LoadDatabase(database_state, *store, ui) && loaded; },
+      {{"floor", [&] { benchmark::DoNotOptimize(PlainRead(database, buffer)); }}});
+  if (!loaded || static_cast<std::size_t>(store->collection.Count()) != count) {
+    state.SkipWithError("the database did not load");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(buffer.size()));
+}
+BENCHMARK(BM_LoadDatabase)->Apply(RegisterSizes);
+
+// File > Save: the whole collection written into the database, which is replaced only by a
+// complete new file that is on the disk (fsync'ed) before it takes the old one's place.
+// Floors: the same bytes written to a new file by a plain writer, once left in the page cache
+// (floor) and once fsync'ed as the save does (floor_fsync).
+void BM_SaveDatabase(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const ScratchFolder folder;
+  PrepareDatabaseFolder(folder.path(), count);
+  const ScopedWorkingDirectory in_folder(folder.path());
+  SilentUserInterface ui;
+
+  logo::LogoStore store;
+  logo::DatabaseState database_state;
+  if (!logo::LoadDatabase(database_state, store, ui)) {
+    state.SkipWithError("the database did not load");
+    return;
+  }
+  const Bytes bytes = SampleDatabase(count);
+  const std::filesystem::path plain = folder / "plain.PDB";
+  const std::filesystem::path plain_synced = folder / "plain-synced.PDB";
+
+  bool saved = true;
+  bool written = true;
+  MeasureAgainstFloors(
+      state,
+      [&] {
+        // Each plain writer writes a new file, as the save does.
+        std::filesystem::remove(plain);
+        std::filesystem::remove(plain_synced);
+      },
+      [&] { saved = logo::SaveDatabase(database_state, store, ui) && saved; },
+      {{"floor", [&] { written = PlainWrite(plain, bytes, Durability::kNone) && written; }},
+       {"floor_fsync",
+        [&] { written = PlainWrite(plain_synced, bytes, Durability::kSyncFile) && written; }}});
+  if (!saved || !written) {
+    state.SkipWithError("a write failed");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_SaveDatabase)->Apply(RegisterSizes);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,25 @@
+// SilentUserInterface: the user interface of the benchmarks. It answers every call at once
+// and draws nothing, so that a measurement holds only the program's own logic; the open-file
+// dialog is always cancelled, since a benchmark folder always has its settings file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "logo/user_interface.h"
+
+namespace bench {
+
+class SilentUserInterface : public logo::UserInterface {
+ public:
+  void AddPictureMenuItem(std::string_view /*name*/) override {}
+  void RefreshMenuBar() override {}
+  void RepaintPreview() override {}
+  void ShowMessage(std::string_view /*text*/) override {}
+  std::optional<std::string> ChooseFileToOpen(const logo::FileFilter& /*filter*/) override {
+    return std::nullopt;
+  }
+};
+
+}  // namespace bench

@@ -7,6 +7,8 @@
 #   pattern.pl record NAME PATTERN     a 158-byte backup-database record: the name in a
 #                                      zero-filled 32-byte field, then the 126 picture bytes
 #   pattern.pl hex NAME PATTERN        that record's bytes as lowercase hex
+#   pattern.pl text HEX                the pattern of a record given as hex (as above, or
+#                                      as palm_pdb.pl dump prints its data)
 # Exit status 0 on success, 1 for a pattern of the wrong shape, 2 for bad usage.
 use strict;
 use warnings;
@@ -49,8 +51,14 @@ my $ok = eval {
     print record_bytes($ARGV[0], read_pattern($ARGV[1]));
   } elsif ($command eq 'hex' && @ARGV == 2) {
     print unpack('H*', record_bytes($ARGV[0], read_pattern($ARGV[1]))), "\n";
+  } elsif ($command eq 'text' && @ARGV == 1) {
+    die "a record is 158 bytes of hex\n" unless $ARGV[0] =~ /^[0-9a-fA-F]{316}$/;
+    my $bits = unpack('B*', substr(pack('H*', $ARGV[0]), 32));
+    $bits =~ tr/10/#./;
+    print map { substr($bits, $_ * $WIDTH, $WIDTH) . "\n" } 0 .. $HEIGHT - 1;
   } else {
-    print STDERR "usage: pattern.pl pbm PATTERN | record NAME PATTERN | hex NAME PATTERN\n";
+    print STDERR "usage: pattern.pl pbm PATTERN | record NAME PATTERN | hex NAME PATTERN"
+               . " | text HEX\n";
     exit 2;
   }
   1;

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The end-to-end harness, sourced by each test: a private X server (Xvfb) with a window
 # manager (openbox), Logoscope started in it, and the means to drive it as a person would
 # (xdotool), to read its windows (xprop, xdotool) and to photograph it (ImageMagick import).
@@ -113,7 +114,8 @@ e2e_start_desktop() {
     grep -q '^[0-9][0-9]*$' "$e2e_dir/display"
   }
   e2e_wait 30 "Xvfb to start" e2e_xvfb_ready
-  export DISPLAY=":$(cat "$e2e_dir/display")"
+  DISPLAY=":$(cat "$e2e_dir/display")"
+  export DISPLAY
   e2e_log "X server on $DISPLAY"
 
   # The program must reach this server only, through X, with settings of its own.

@@ -5,6 +5,7 @@
 # settings file.
 # Usage: LOGOSCOPE=path/to/logoscope first_run_cancelled.sh
 set -euo pipefail
+# shellcheck source=tests/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 
 mkdir -p "$e2e_dir/start"

@@ -7,6 +7,7 @@
 # as Palm::PDB reads it.
 # Usage: LOGOSCOPE=path/to/logoscope import_and_save.sh
 set -euo pipefail
+# shellcheck source=tests/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 
 e2e_require perl:perl gammu:gammu convert:imagemagick

@@ -8,6 +8,7 @@ set -euo pipefail
 repo_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=$(realpath -m -- "${1:-$repo_dir/build}")
 export LOGOSCOPE=$build_dir/logoscope
+# shellcheck source=tests/e2e/desktop.sh
 source "$repo_dir/tests/e2e/desktop.sh"
 
 sample_tool=$build_dir/logoscope-sample-database

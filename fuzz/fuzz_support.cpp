@@ -1,0 +1,110 @@
+#include "fuzz/fuzz_support.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace logo::fuzzing {
+namespace {
+
+std::filesystem::path MakeScratchFolder() {
+  std::error_code error;
+  std::filesystem::path base = "/dev/shm";
+  if (!std::filesystem::is_directory(base, error)) {
+    base = std::filesystem::temp_directory_path();
+  }
+  std::string pattern = (base / "logoscope-fuzz-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    Fail("a scratch folder can be made under " + base.string(), __FILE__, __LINE__);
+  }
+  return pattern;
+}
+
+void RemoveScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(ScratchFolder(), ignored);
+}
+
+}  // namespace
+
+const std::filesystem::path& ScratchFolder() {
+  static const std::filesystem::path folder = MakeScratchFolder();
+  static const bool removed_at_exit = std::atexit(RemoveScratchFolder) == 0;
+  static_cast<void>(removed_at_exit);
+  return folder;
+}
+
+InScratchFolder::InScratchFolder() : previous_(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+  if (previous_ < 0 || ::chdir(ScratchFolder().c_str()) != 0) {
+    Fail("the scratch folder can become the working directory", __FILE__, __LINE__);
+  }
+}
+
+InScratchFolder::~InScratchFolder() {
+  if (::fchdir(previous_) != 0) {
+    Fail("the previous working directory can be restored", __FILE__, __LINE__);
+  }
+  ::close(previous_);
+}
+
+void WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    Fail("the input can be written to " + path.string(), __FILE__, __LINE__);
+  }
+}
+
+Bytes ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Fail(path.string() + " can be read", __FILE__, __LINE__);
+  }
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void Fail(std::string_view condition, const char* file, int line) {
+  std::fprintf(stderr, "%s:%d: invariant failed: %.*s\n", file, line,
+               static_cast<int>(condition.size()), condition.data());
+  std::abort();
+}
+
+void SilentUserInterface::AddPictureMenuItem(std::string_view name) {
+  calls.push_back("AddPictureMenuItem " + std::string(name));
+}
+
+void SilentUserInterface::RefreshMenuBar() {
+  calls.emplace_back("RefreshMenuBar");
+}
+
+void SilentUserInterface::RepaintPreview() {
+  calls.emplace_back("RepaintPreview");
+}
+
+void SilentUserInterface::ShowMessage(std::string_view text) {
+  calls.push_back("ShowMessage " + std::string(text));
+}
+
+std::optional<std::string> SilentUserInterface::ChooseFileToOpen(const FileFilter& filter) {
+  calls.push_back("ChooseFileToOpen " + filter.description + "|" + filter.pattern);
+  return std::nullopt;
+}
+
+}  // namespace logo::fuzzing

@@ -1,0 +1,91 @@
+// Fuzzes the Nokia graphic file reader: every input is written to a file and imported.
+//
+// Besides crashes and sanitizer reports, it fails on a wrong reading: a file of fewer than
+// three bytes or with another signature is refused with "No valid Pix file." and changes
+// nothing; any other file imports, its pixel k (0 to 1,007) being dark exactly when the byte
+// at header + k is present and is '1', with the name, the menu entry and the record as
+// specified for the file name.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_support.h"
+#include "logo/graphic_file.h"
+#include "logo/logo_store.h"
+#include "logo/messages.h"
+
+namespace {
+
+using logo::LogoBitmap;
+
+// The whole header, signature included; 0 when the input is no graphic file.
+std::size_t HeaderSizeOf(std::span<const std::uint8_t> input) {
+  if (input.size() < 3) {
+    return 0;
+  }
+  const std::string_view signature(reinterpret_cast<const char*>(input.data()), 3);
+  if (signature == "NOL") {
+    return 20;
+  }
+  if (signature == "NGG" || signature == "NCG") {
+    return 16;
+  }
+  return 0;
+}
+
+LogoBitmap ExpectedPicture(std::span<const std::uint8_t> input, std::size_t header_size) {
+  LogoBitmap picture;
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    for (int column = 0; column < logo::kPictureWidth; ++column) {
+      const std::size_t at =
+          header_size + static_cast<std::size_t>(row * logo::kPictureWidth + column);
+      if (at < input.size() && input[at] == '1') {
+        picture.SetPixel(row, column);
+      }
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> input(data, size);
+  const std::filesystem::path path = logo::fuzzing::ScratchFolder() / "fuzzed.logo.nol";
+  logo::fuzzing::WriteBytes(path, input);
+
+  // A store that already holds a record and shows a picture, so that a refused file can be
+  // seen to leave both alone.
+  logo::LogoStore store;
+  LogoBitmap earlier;
+  earlier.SetPixel(7, 9);
+  store.collection.AppendRecord("earlier", earlier);
+  LogoBitmap all_dark;
+  all_dark.bytes.fill(0xFF);
+  store.current_picture = all_dark;
+
+  logo::fuzzing::SilentUserInterface ui;
+  const bool imported = logo::ImportGraphicFile(path.string(), store, ui);
+
+  const std::size_t header_size = HeaderSizeOf(input);
+  if (header_size == 0) {
+    FUZZ_CHECK(!imported);
+    FUZZ_CHECK(ui.calls == std::vector<std::string>{"ShowMessage " +
+                                                    std::string(logo::messages::kNoValidPixFile)});
+    FUZZ_CHECK(store.collection.Count() == 1);
+    FUZZ_CHECK(store.current_picture == all_dark);
+    return 0;
+  }
+  const LogoBitmap expected = ExpectedPicture(input, header_size);
+  FUZZ_CHECK(imported);
+  FUZZ_CHECK(ui.calls == (std::vector<std::string>{"AddPictureMenuItem fuzzed", "RefreshMenuBar"}));
+  FUZZ_CHECK(store.current_picture == expected);
+  FUZZ_CHECK(store.collection.Count() == 2);
+  FUZZ_CHECK(store.collection.RecordAt(0)->picture == earlier);
+  FUZZ_CHECK(store.collection.RecordAt(1)->Name() == "fuzzed");
+  FUZZ_CHECK(store.collection.RecordAt(1)->picture == expected);
+  return 0;
+}

@@ -1,0 +1,81 @@
+#include "framework/document.h"
+
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <filesystem>
+
+#include "framework/frame_wnd.h"
+#include "framework/framework_texts.h"
+#include "framework/message_box.h"
+#include "framework/view.h"
+#include "framework/win_app.h"
+
+CDocument::CDocument() : title_(framework::texts::kUntitled) {}
+
+CDocument::~CDocument() = default;
+
+bool CDocument::OnNewDocument() {
+  DeleteContents();
+  ClearPathName();
+  SetModifiedFlag(false);
+  return true;
+}
+
+bool CDocument::OnOpenDocument(const std::string& path) {
+  QFile file(QFile::decodeName(path.c_str()));
+  if (!file.open(QIODevice::ReadOnly)) {
+    AfxMessageBox(framework::texts::kFailedToOpenDocument);
+    return false;
+  }
+  DeleteContents();
+  CArchive archive(CArchive::Mode::kLoad);
+  Serialize(archive);
+  file.close();
+  SetModifiedFlag(false);
+  return true;
+}
+
+void CDocument::Serialize(CArchive&) {}
+
+void CDocument::DeleteContents() {}
+
+void CDocument::SetPathName(const std::string& path, bool add_to_recent_files) {
+  path_ = path;
+  SetTitle(std::filesystem::path(path).filename().string());
+  if (add_to_recent_files) {
+    if (CWinApp* app = AfxGetApp(); app != nullptr) {
+      app->AddToRecentFileList(path);
+    }
+  }
+}
+
+void CDocument::SetTitle(const std::string& title) {
+  title_ = title;
+  for (CView* view : views_) {
+    if (CFrameWnd* frame = view->GetParentFrame(); frame != nullptr) {
+      frame->OnUpdateFrameTitle();
+    }
+  }
+}
+
+void CDocument::ClearPathName() {
+  path_.clear();
+  SetTitle(std::string(framework::texts::kUntitled));
+}
+
+void CDocument::UpdateAllViews(CView* sender) {
+  for (CView* view : views_) {
+    if (view != sender) {
+      view->OnUpdate(sender);
+    }
+  }
+}
+
+void CDocument::AddView(CView* view) {
+  views_.push_back(view);
+}
+
+void CDocument::RemoveView(CView* view) {
+  std::erase(views_, view);
+}

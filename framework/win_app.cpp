@@ -1,0 +1,230 @@
+#include "framework/win_app.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <filesystem>
+
+#include "framework/doc_template.h"
+#include "framework/document.h"
+#include "framework/file_dialog.h"
+#include "framework/frame_wnd.h"
+#include "framework/framework_texts.h"
+#include "framework/profile_settings.h"
+#include "framework/qt/frame_window.h"
+#include "framework/qt/view_widget.h"
+#include "framework/standard_ids.h"
+#include "framework/view.h"
+
+namespace {
+
+CWinApp* the_app = nullptr;
+
+// How long an open named on the command line waits between looks at whether the main window
+// has had its first paint (which may be showing a dialog).
+constexpr int kStartupRetryMilliseconds = 50;
+
+}  // namespace
+
+const CommandMap CWinApp::kCommandMap{&CCmdTarget::kCommandMap,
+                                      {OnCommand<&CWinApp::OnAppExit>(ID_APP_EXIT)}};
+
+CWinApp::CWinApp(const ResourceTable& resources) : resources_(resources) {
+  app_title_ = LoadString(AFX_IDS_APP_TITLE);
+  the_app = this;
+}
+
+CWinApp::~CWinApp() {
+  templates_.clear();
+  if (the_app == this) {
+    the_app = nullptr;
+  }
+}
+
+const CommandMap& CWinApp::GetCommandMap() const {
+  return kCommandMap;
+}
+
+bool CWinApp::InitInstance() {
+  return true;
+}
+
+int CWinApp::ExitInstance() {
+  if (profile_loaded_) {
+    framework::WriteRecentFileList({profile_organization_, app_title_}, recent_files_.Entries(),
+                                   recent_files_.Size());
+  }
+  return 0;
+}
+
+int CWinApp::Run() {
+  if (IsEnding()) {
+    return *end_status_;
+  }
+  if (open_when_started_.has_value()) {
+    std::string path = *open_when_started_;
+    open_when_started_.reset();
+    OpenWhenStarted(std::move(path));
+  }
+  running_ = true;
+  const int status = QApplication::exec();
+  running_ = false;
+  if (IsEnding()) {
+    return *end_status_;
+  }
+  const int exit_status = ExitInstance();
+  return status != 0 ? status : exit_status;
+}
+
+void CWinApp::OpenWhenStarted(std::string path) {
+  QTimer::singleShot(0, qApp, [this, path = std::move(path)] {
+    if (IsEnding() || main_frame_ == nullptr) {
+      return;
+    }
+    main_frame_->UpdateWindow();
+    CView* view = main_frame_->GetActiveView();
+    if (view != nullptr && view->Widget() != nullptr && view->Widget()->FinishedPaints() == 0) {
+      // The first paint is still running (it may be waiting for the user): look again later.
+      QTimer::singleShot(kStartupRetryMilliseconds, qApp, [this, path] { OpenWhenStarted(path); });
+      return;
+    }
+    OpenDocumentFile(path);
+  });
+}
+
+void CWinApp::SetRegistryKey(std::string_view key) {
+  profile_organization_ = std::string(key);
+}
+
+void CWinApp::LoadStdProfileSettings(std::size_t max_recent_files) {
+  recent_files_ = CRecentFileList(max_recent_files);
+  recent_files_.Assign(
+      framework::ReadRecentFileList({profile_organization_, app_title_}, max_recent_files));
+  profile_loaded_ = true;
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> doc_template) {
+  templates_.push_back(std::move(doc_template));
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
+  if (arguments_.empty()) {
+    info.m_nShellCommand = CCommandLineInfo::ShellCommand::FileNew;
+    return;
+  }
+  info.m_nShellCommand = CCommandLineInfo::ShellCommand::FileOpen;
+  // Absolute now, so that a later change of the working directory cannot change the file.
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(arguments_.front(), error);
+  info.m_strFileName = error ? arguments_.front() : path.lexically_normal().string();
+}
+
+bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info) {
+  OnFileNew();
+  if (main_frame_ == nullptr) {
+    return false;
+  }
+  if (info.m_nShellCommand == CCommandLineInfo::ShellCommand::FileOpen) {
+    open_when_started_ = info.m_strFileName;
+  }
+  return true;
+}
+
+void CWinApp::OnFileNew() {
+  if (!templates_.empty()) {
+    templates_.front()->OpenDocumentFile({});
+  }
+}
+
+void CWinApp::OnFileOpen() {
+  const std::optional<std::string> path = AfxPromptForFileToOpen(
+      framework::texts::kOpenTitle, {{std::string(framework::texts::kAllFilesFilter),
+                                      std::string(framework::texts::kAllFilesPattern)}});
+  if (path.has_value()) {
+    OpenDocumentFile(*path);
+  }
+}
+
+void CWinApp::OnAppExit() {
+  if (main_frame_ != nullptr && main_frame_->Widget() != nullptr) {
+    main_frame_->Widget()->close();
+  } else {
+    OnMainWindowClosed();
+  }
+}
+
+void CWinApp::OnMainWindowClosed() {
+  if (running_) {
+    QApplication::exit(0);
+  }
+}
+
+CDocument* CWinApp::OpenDocumentFile(const std::string& path) {
+  if (templates_.empty() || path.empty()) {
+    return nullptr;
+  }
+  return templates_.front()->OpenDocumentFile(path);
+}
+
+void CWinApp::AddToRecentFileList(const std::string& path) {
+  recent_files_.Add(path);
+}
+
+CWnd* CWinApp::GetMainWnd() const {
+  return main_frame_;
+}
+
+std::string CWinApp::LoadString(std::uint16_t id) const {
+  auto text = resources_.strings.find(id);
+  return text == resources_.strings.end() ? std::string() : text->second;
+}
+
+void CWinApp::EndProcess(int status) {
+  if (IsEnding()) {
+    return;
+  }
+  end_status_ = status;
+  if (main_frame_ != nullptr && main_frame_->Widget() != nullptr) {
+    main_frame_->Widget()->hide();
+  }
+  // Every running event loop returns; when none runs yet, Run returns status at once.
+  QApplication::exit(status);
+}
+
+CWinApp* AfxGetApp() {
+  return the_app;
+}
+
+CWnd* AfxGetMainWnd() {
+  return the_app == nullptr ? nullptr : the_app->GetMainWnd();
+}
+
+int AfxWinMain(CWinApp& app, int argc, char** argv) {
+  std::unique_ptr<QApplication> toolkit;
+  std::vector<std::string> arguments;
+  if (QApplication::instance() == nullptr) {
+    // The toolkit takes its own options off the command line; the rest is the program's.
+    toolkit = std::make_unique<QApplication>(argc, argv);
+  }
+  for (int index = 1; index < argc; ++index) {
+    arguments.push_back(QFile::decodeName(argv[index]).toStdString());
+  }
+  QApplication::setQuitOnLastWindowClosed(false);  // the main window's close ends the loop
+  app.SetArguments(std::move(arguments));
+  if (!app.InitInstance()) {
+    return app.IsEnding() ? *app.EndStatus() : app.ExitInstance();
+  }
+  return app.Run();
+}
+
+void AfxEndProcess(int status) {
+  if (the_app != nullptr) {
+    the_app->EndProcess(status);
+  }
+}
+
+namespace framework {
+bool ProcessIsEnding() {
+  return the_app != nullptr && the_app->IsEnding();
+}
+}  // namespace framework

@@ -1,0 +1,112 @@
+// CWinApp: the one application object, its start, its message loop and its end.
+//
+// The program derives its application from CWinApp and gives it the program's resources.
+// AfxWinMain makes the toolkit's application, calls InitInstance and runs the message loop
+// until the main window closes; the loop's result is the process's exit status.
+//
+// Ending early: AfxEndProcess(status) ends the program at once with that status. The main
+// window disappears, nothing is painted and no command runs any more, every running event loop
+// returns, and AfxWinMain returns status without starting the loop or saving the profile
+// settings. A normal end (File > Exit, closing the main window) writes the recent-file list and
+// returns 0.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/command_line_info.h"
+#include "framework/command_map.h"
+#include "framework/recent_file_list.h"
+#include "framework/resources.h"
+
+class CDocument;
+class CFrameWnd;
+class CSingleDocTemplate;
+class CWnd;
+
+class CWinApp : public CCmdTarget {
+ public:
+  explicit CWinApp(const ResourceTable& resources);
+  ~CWinApp() override;
+
+  // The program's start; false ends the program before the message loop.
+  virtual bool InitInstance();
+  // The program's normal end: saves the profile settings; returns the exit status.
+  virtual int ExitInstance();
+  // The message loop, until the main window closes or the program ends early.
+  int Run();
+
+  // Profile settings go under organization key and the application title.
+  void SetRegistryKey(std::string_view key);
+  // Reads the recent-file list of max_recent_files entries.
+  void LoadStdProfileSettings(std::size_t max_recent_files = 4);
+  void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> doc_template);
+
+  void ParseCommandLine(CCommandLineInfo& info) const;
+  // FileNew: a new document. FileOpen: a new document now, and the file opened as File > Open
+  // would once the message loop runs, the main window is shown and has been painted.
+  bool ProcessShellCommand(const CCommandLineInfo& info);
+
+  // Standard command handlers.
+  void OnFileNew();
+  void OnFileOpen();
+  void OnAppExit();
+
+  // Opens path in the document (see CSingleDocTemplate::OpenDocumentFile).
+  CDocument* OpenDocumentFile(const std::string& path);
+  void AddToRecentFileList(const std::string& path);
+  [[nodiscard]] const CRecentFileList& RecentFileList() const { return recent_files_; }
+
+  [[nodiscard]] CWnd* GetMainWnd() const;
+  [[nodiscard]] CFrameWnd* GetMainFrame() const { return main_frame_; }
+  void SetMainWnd(CFrameWnd* frame) { main_frame_ = frame; }
+  [[nodiscard]] const ResourceTable& Resources() const { return resources_; }
+  // A text of the string table; empty when there is none.
+  [[nodiscard]] std::string LoadString(std::uint16_t id) const;
+  [[nodiscard]] const std::string& AppTitle() const { return app_title_; }
+
+  // The framework's own.
+  void SetArguments(std::vector<std::string> arguments) { arguments_ = std::move(arguments); }
+  void EndProcess(int status);
+  [[nodiscard]] bool IsEnding() const { return end_status_.has_value(); }
+  [[nodiscard]] std::optional<int> EndStatus() const { return end_status_; }
+  void OnMainWindowClosed();
+
+  [[nodiscard]] const CommandMap& GetCommandMap() const override;
+  static const CommandMap kCommandMap;
+
+ private:
+  void OpenWhenStarted(std::string path);
+
+  const ResourceTable& resources_;
+  std::string app_title_;
+  std::string profile_organization_;
+  CRecentFileList recent_files_;
+  bool profile_loaded_ = false;
+  std::vector<std::unique_ptr<CSingleDocTemplate>> templates_;
+  CFrameWnd* main_frame_ = nullptr;
+  std::vector<std::string> arguments_;
+  std::optional<std::string> open_when_started_;
+  std::optional<int> end_status_;
+  bool running_ = false;
+};
+
+// The application object; nullptr when there is none.
+CWinApp* AfxGetApp();
+// The application's main window; nullptr before it exists.
+CWnd* AfxGetMainWnd();
+// Runs app as the program: the toolkit's application (made here unless one exists),
+// InitInstance with the command line's arguments, the message loop. The exit status.
+int AfxWinMain(CWinApp& app, int argc, char** argv);
+// Ends the program at once with status (see above).
+void AfxEndProcess(int status);
+
+namespace framework {
+// True once the program is ending early: windows paint nothing and commands do not run.
+bool ProcessIsEnding();
+}  // namespace framework

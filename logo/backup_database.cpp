@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "logo/database_location.h"
@@ -15,9 +18,18 @@
 namespace logo {
 namespace {
 
+// A file's bytes. The storage is not zeroed before the reads fill it: for a large database
+// that would be a pass over all of its bytes for nothing.
+struct FileBytes {
+  std::unique_ptr<std::uint8_t[]> data;
+  std::size_t size = 0;
+
+  [[nodiscard]] std::span<const std::uint8_t> bytes() const { return {data.get(), size}; }
+};
+
 // The whole file at path, read in large pieces; nothing when it is not a regular file that
 // opens and reads to its end (a directory, a device, a read error).
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+std::optional<FileBytes> ReadWholeFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     return std::nullopt;
@@ -30,13 +42,16 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
   // The size is where the reads are expected to end; one byte more lets the last read see the
   // end. Should the file grow meanwhile, the reads go on to its real end.
   constexpr std::size_t kPiece = std::size_t{1} << 20;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size) + 1);
-  std::size_t filled = 0;
+  std::size_t capacity = static_cast<std::size_t>(status.st_size) + 1;
+  FileBytes file{std::make_unique_for_overwrite<std::uint8_t[]>(capacity), 0};
   while (true) {
-    if (filled == bytes.size()) {
-      bytes.resize(bytes.size() + kPiece);
+    if (file.size == capacity) {
+      capacity += kPiece;
+      auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+      std::copy_n(file.data.get(), file.size, larger.get());
+      file.data = std::move(larger);
     }
-    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    const ssize_t got = ::read(fd, file.data.get() + file.size, capacity - file.size);
     if (got < 0 && errno == EINTR) {
       continue;
     }
@@ -47,11 +62,10 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
     if (got == 0) {
       break;
     }
-    filled += static_cast<std::size_t>(got);
+    file.size += static_cast<std::size_t>(got);
   }
   ::close(fd);
-  bytes.resize(filled);
-  return bytes;
+  return file;
 }
 
 }  // namespace
@@ -63,12 +77,12 @@ bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui) {
   }
   state.path = std::move(*path);
 
-  const std::optional<std::vector<std::uint8_t>> file = ReadWholeFile(state.path);
+  const std::optional<FileBytes> file = ReadWholeFile(state.path);
   if (!file) {
     ui.ShowMessage(messages::kCouldNotReadDatabase);
     return false;
   }
-  const std::optional<DatabaseView> database = ViewDatabase(*file);
+  const std::optional<DatabaseView> database = ViewDatabase(file->bytes());
   if (!database) {
     ui.ShowMessage(messages::kDatabaseTooShort);
     return false;
@@ -77,9 +91,8 @@ bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui) {
   std::copy(database->header.begin(), database->header.end(), state.header.begin());
   // The count in the header does not limit the records: they run to the end of the file.
   for (std::size_t i = 0; i < database->RecordCount(); ++i) {
-    const LogoRecord& record =
-        store.collection.AppendRecord(LogoRecord::FromStoredForm(database->Record(i)));
-    ui.AddPictureMenuItem(record.Name());
+    const LogoRecord& record = store.collection.AppendStoredRecord(database->Record(i));
+    ui.AddPictureMenuItem(record.NameView());
   }
   ui.RefreshMenuBar();
   if (store.SelectRecord(0)) {

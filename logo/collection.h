@@ -6,9 +6,13 @@
 // for the collection's whole life. RecordAt finds its record without walking the list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <iterator>
+#include <memory>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "logo/picture.h"
 #include "logo/record.h"
@@ -17,22 +21,85 @@ namespace logo {
 
 class LogoCollection {
  public:
-  using const_iterator = std::deque<LogoRecord>::const_iterator;
+  // Visits the records in collection order, head to tail.
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = LogoRecord;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const LogoRecord*;
+    using reference = const LogoRecord&;
+
+    const_iterator() = default;
+    reference operator*() const { return collection_->At(index_); }
+    pointer operator->() const { return &collection_->At(index_); }
+    const_iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++index_;
+      return before;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) {
+      return a.index_ == b.index_;
+    }
+
+   private:
+    friend class LogoCollection;
+    const_iterator(const LogoCollection* collection, std::size_t index)
+        : collection_(collection), index_(index) {}
+
+    const LogoCollection* collection_ = nullptr;
+    std::size_t index_ = 0;
+  };
+
+  LogoCollection() = default;
+  LogoCollection(const LogoCollection& other);
+  LogoCollection& operator=(const LogoCollection& other);
+  // A collection moved from is empty.
+  LogoCollection(LogoCollection&& other) noexcept;
+  LogoCollection& operator=(LogoCollection&& other) noexcept;
+  ~LogoCollection() = default;
 
   const LogoRecord& AppendRecord(std::string_view name, const LogoBitmap& picture);
   const LogoRecord& AppendRecord(const LogoRecord& record);
+  // Appends the record whose stored form is stored, byte for byte, as
+  // AppendRecord(LogoRecord::FromStoredForm(stored)) does, without making it twice.
+  const LogoRecord& AppendStoredRecord(std::span<const std::uint8_t, kRecordBytes> stored);
 
   // The record at index, counting from 0; nullptr for a negative index or one at or past
   // the end, and for every index of an empty collection.
   [[nodiscard]] const LogoRecord* RecordAt(std::int64_t index) const;
-  [[nodiscard]] std::int32_t Count() const { return static_cast<std::int32_t>(records_.size()); }
+  [[nodiscard]] std::int32_t Count() const { return static_cast<std::int32_t>(count_); }
 
-  [[nodiscard]] const_iterator begin() const { return records_.begin(); }
-  [[nodiscard]] const_iterator end() const { return records_.end(); }
+  [[nodiscard]] const_iterator begin() const { return {this, 0}; }
+  [[nodiscard]] const_iterator end() const { return {this, count_}; }
 
  private:
-  // A deque keeps references to its elements valid as it grows at the end.
-  std::deque<LogoRecord> records_;
+  // Records live in blocks that never move, which keeps references valid as the collection
+  // grows. A block holds many records, so that loading a large database allocates rarely,
+  // and stays below the size at which the allocator maps fresh pages for every block.
+  static constexpr std::size_t kBlockRecords = 512;
+  // A block's storage is left uninitialised until a record is copied into it; records are
+  // plain bytes and need no destruction.
+  struct BlockDeleter {
+    void operator()(LogoRecord* block) const {
+      std::allocator<LogoRecord>().deallocate(block, kBlockRecords);
+    }
+  };
+  using Block = std::unique_ptr<LogoRecord, BlockDeleter>;
+
+  // The storage for the next record, allocating a new block when the last one is full.
+  LogoRecord* NextSlot();
+
+  [[nodiscard]] const LogoRecord& At(std::size_t index) const {
+    return blocks_[index / kBlockRecords].get()[index % kBlockRecords];
+  }
+
+  std::vector<Block> blocks_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace logo

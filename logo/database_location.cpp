@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 
 #include "logo/messages.h"
 
@@ -33,12 +33,24 @@ class NotedWorkingDirectory {
 // The settings file's first line without its line break; a file written on a system whose
 // text files end lines with CR LF works too. Nothing when there is no settings file.
 std::optional<std::string> ReadSettings() {
-  std::ifstream settings(kSettingsFileName);
-  if (!settings.is_open()) {
+  // The C library's stream rather than a C++ one: it is read at every start, and this is
+  // the lighter of the two to set up for one short line.
+  std::FILE* settings = std::fopen(kSettingsFileName, "r");
+  if (settings == nullptr) {
     return std::nullopt;
   }
+  char* line = nullptr;
+  std::size_t capacity = 0;
+  const ssize_t length = ::getline(&line, &capacity, settings);
   std::string path;
-  std::getline(settings, path);
+  if (length > 0) {
+    path.assign(line, static_cast<std::size_t>(length));
+  }
+  std::free(line);
+  std::fclose(settings);
+  if (!path.empty() && path.back() == '\n') {
+    path.pop_back();
+  }
   if (!path.empty() && path.back() == '\r') {
     path.pop_back();
   }
@@ -68,10 +80,11 @@ std::optional<std::string> ChooseDatabaseFile(UserInterface& ui) {
 }
 
 std::optional<std::string> LocateDatabase(UserInterface& ui) {
-  const NotedWorkingDirectory starting_directory;
   if (std::optional<std::string> path = ReadSettings()) {
     return path;
   }
+  // Noted only now, since reading the settings does not move the working directory.
+  const NotedWorkingDirectory starting_directory;
 
   ui.ShowMessage(messages::kLocateDatabase);
   std::optional<std::string> path = ChooseDatabaseFile(ui);

@@ -20,8 +20,15 @@ LogoRecord LogoRecord::FromStoredForm(std::span<const std::uint8_t, kRecordBytes
 }
 
 std::string LogoRecord::Name() const {
+  return std::string(NameView());
+}
+
+std::string_view LogoRecord::NameView() const {
+  // A byte-by-byte search: the record has often just been copied in, and a wide vector
+  // search would wait on those stores.
   const auto end = std::find(name_field.begin(), name_field.end(), std::uint8_t{0});
-  return std::string(name_field.begin(), end);
+  return {reinterpret_cast<const char*>(name_field.data()),
+          static_cast<std::size_t>(end - name_field.begin())};
 }
 
 std::array<std::uint8_t, kRecordBytes> LogoRecord::StoredForm() const {

@@ -18,7 +18,7 @@
 namespace logo {
 
 inline constexpr std::size_t kNameFieldBytes = 32;
-inline constexpr std::size_t kMaxNameLength = kNameFieldBytes - 1;  // 31 characters
+inline constexpr std::size_t kMaxNameLength = kNameFieldBytes - 1;            // 31 characters
 inline constexpr std::size_t kRecordBytes = kNameFieldBytes + kPictureBytes;  // 158
 
 struct LogoRecord {
@@ -33,6 +33,8 @@ struct LogoRecord {
   // The name as single-byte text: up to the first zero byte, or all 32 bytes when the
   // field holds none (a field written by other software may fill all of it).
   [[nodiscard]] std::string Name() const;
+  // The same text as a view into the name field, valid while the record is.
+  [[nodiscard]] std::string_view NameView() const;
   [[nodiscard]] std::array<std::uint8_t, kRecordBytes> StoredForm() const;
 };
 

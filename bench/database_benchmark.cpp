@@ -56,7 +56,9 @@ BENCHMARK(BM_LoadDatabase)->Apply(RegisterSizes);
 // File > Save: the whole collection written into the database, which is replaced only by a
 // complete new file that is on the disk (fsync'ed) before it takes the old one's place.
 // Floors: the same bytes written to a new file by a plain writer, once left in the page cache
-// (floor) and once fsync'ed as the save does (floor_fsync).
+// (floor) and once fsync'ed as the save does (floor_fsync). A third, floor_replace, does the
+// save's disk work with plain I/O (a new file, fsync, rename over the old one, fsync of the
+// folder), to tell the cost of that safety from the cost of the program's own steps.
 void BM_SaveDatabase(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   const ScratchFolder folder;
@@ -73,6 +75,9 @@ void BM_SaveDatabase(benchmark::State& state) {
   const Bytes bytes = SampleDatabase(count);
   const std::filesystem::path plain = folder / "plain.PDB";
   const std::filesystem::path plain_synced = folder / "plain-synced.PDB";
+  const std::filesystem::path replaced = folder / "replaced.PDB";
+  const std::filesystem::path replaced_temporary = folder / ".replaced.PDB.new";
+  WriteBytes(replaced, bytes);
 
   bool saved = true;
   bool written = true;
@@ -86,7 +91,9 @@ void BM_SaveDatabase(benchmark::State& state) {
       [&] { saved = logo::SaveDatabase(database_state, store, ui) && saved; },
       {{"floor", [&] { written = PlainWrite(plain, bytes, Durability::kNone) && written; }},
        {"floor_fsync",
-        [&] { written = PlainWrite(plain_synced, bytes, Durability::kSyncFile) && written; }}});
+        [&] { written = PlainWrite(plain_synced, bytes, Durability::kSyncFile) && written; }},
+       {"floor_replace",
+        [&] { written = PlainReplace(replaced, replaced_temporary, bytes) && written; }}});
   if (!saved || !written) {
     state.SkipWithError("a write failed");
   }

@@ -1,5 +1,6 @@
 #include "bench/plain_io.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,6 +28,20 @@ bool PlainWrite(const std::filesystem::path& path, std::span<const std::uint8_t>
     written = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0 && written;
   }
   return std::fclose(file) == 0 && written;
+}
+
+bool PlainReplace(const std::filesystem::path& path, const std::filesystem::path& temporary,
+                  std::span<const std::uint8_t> bytes) {
+  if (!PlainWrite(temporary, bytes, Durability::kSyncFile) ||
+      std::rename(temporary.c_str(), path.c_str()) != 0) {
+    return false;
+  }
+  const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) {
+    return false;
+  }
+  const bool synced = ::fsync(folder) == 0;
+  return ::close(folder) == 0 && synced;
 }
 
 }  // namespace bench

@@ -23,4 +23,10 @@ enum class Durability {
 bool PlainWrite(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                 Durability durability);
 
+// The plain way to replace a file safely: PlainWrite(temporary, bytes, kSyncFile), rename it
+// over path, fsync path's folder. Not a floor the save must reach, but the same disk work
+// done without the program's logic, which shows what the save's own steps cost.
+bool PlainReplace(const std::filesystem::path& path, const std::filesystem::path& temporary,
+                  std::span<const std::uint8_t> bytes);
+
 }  // namespace bench

@@ -30,7 +30,9 @@ struct FileBytes {
 // The whole file at path, read in large pieces; nothing when it is not a regular file that
 // opens and reads to its end (a directory, a device, a read error).
 std::optional<FileBytes> ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK a FIFO at the path would block the open until some writer came; a
+  // regular file reads the same either way.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     return std::nullopt;
   }

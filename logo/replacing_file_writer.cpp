@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace logo {
@@ -47,6 +48,30 @@ void SyncFolder(const std::filesystem::path& folder) {
   }
 }
 
+// Where the chain of symbolic links at path ends, as an absolute path; path itself when it is
+// no link. The end need not exist: a link naming a file not yet there leads to where that
+// file is to be made, never back to the link. Nothing for a chain that does not end.
+std::optional<std::filesystem::path> FileBehindLinks(const std::string& path) {
+  constexpr int kMaxLinks = 40;  // as many as the system follows in one path
+  std::error_code error;
+  std::filesystem::path at = std::filesystem::absolute(path, error);
+  for (int links = 0; !error; ++links) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(at, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+      return at;
+    }
+    if (error || links > kMaxLinks) {
+      return std::nullopt;
+    }
+    if (!std::filesystem::is_symlink(status)) {
+      return at;
+    }
+    // A relative link counts from its own folder; an absolute one replaces the whole path.
+    at = at.parent_path() / std::filesystem::read_symlink(at, error);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ReplaceFileResult ReplaceFileContents(const std::string& path,
@@ -56,16 +81,15 @@ ReplaceFileResult ReplaceFileContents(const std::string& path,
   }
   // Through a symbolic link (or a chain of them) to the file itself, so that the link stays
   // and the temporary file lies beside the file it replaces, on the same file system.
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-  if (error || !target.has_filename()) {
+  const std::optional<std::filesystem::path> target = FileBehindLinks(path);
+  if (!target || !target->has_filename()) {
     return ReplaceFileResult::kCouldNotCreate;
   }
 
   struct stat old_file {};
   mode_t mode = 0666 & ~CurrentUmask();
   bool keep_owner = false;
-  if (::stat(target.c_str(), &old_file) == 0) {
+  if (::stat(target->c_str(), &old_file) == 0) {
     if (!S_ISREG(old_file.st_mode)) {
       return ReplaceFileResult::kCouldNotCreate;
     }
@@ -75,8 +99,8 @@ ReplaceFileResult ReplaceFileContents(const std::string& path,
     return ReplaceFileResult::kCouldNotCreate;
   }
 
-  const std::filesystem::path folder = target.parent_path();
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const std::filesystem::path folder = target->parent_path();
+  std::string temporary = (folder / ("." + target->filename().string() + ".XXXXXX")).string();
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     return ReplaceFileResult::kCouldNotCreate;
@@ -88,7 +112,7 @@ ReplaceFileResult ReplaceFileContents(const std::string& path,
   }
   bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
   written = (::close(fd) == 0) && written;
-  if (written && ::rename(temporary.c_str(), target.c_str()) == 0) {
+  if (written && ::rename(temporary.c_str(), target->c_str()) == 0) {
     SyncFolder(folder);
     return ReplaceFileResult::kReplaced;
   }

@@ -3,8 +3,8 @@
 # written by Palm::PDB, see record 0, pick another picture from the picture menu, import a
 # gammu-made operator logo with Ctrl+O through the file dialog, save with File > Save, answer
 # the reinstall message, close the window. Checked on the way: the window's fixed size and
-# its captions, the preview's pixels at each step, the exit status, and the saved database
-# as Palm::PDB reads it.
+# its captions, the preview's pixels at each step, the exit status, the recent-file list
+# written at the end, and the saved database as Palm::PDB reads it.
 # Usage: LOGOSCOPE=path/to/logoscope import_and_save.sh
 set -euo pipefail
 # shellcheck source=tests/e2e/desktop.sh
@@ -108,6 +108,11 @@ e2e_wait 30 "the message box to close" e2e_no_window_named '^Logoscope$'
 e2e_keys "$main" alt+F4
 e2e_wait_for_exit 30
 ((e2e_app_status == 0)) || e2e_fail "Logoscope ended with status $e2e_app_status, not 0"
+# A normal end writes the recent-file list, with the imported file first.
+settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Logoscope.conf"
+[[ -f $settings ]] || e2e_fail "no recent-file list was written at $settings"
+sed -n '/^\[Recent%20File%20List\]$/,/^\[/p' "$settings" | grep -qxF "File1=$logo_file" ||
+  e2e_fail "the recent-file list does not start with $logo_file: $(cat "$settings")"
 
 # The saved database, read by Palm::PDB: the header as it was, the three records in their
 # order, the imported logo last under the name made from its file name, and the unique IDs

@@ -2,10 +2,11 @@
 # `cmake --install` into a fresh prefix must put in place the program, a valid freedesktop
 # menu entry whose command and icon are the installed ones, and the icon in the hicolor
 # theme folder of its real size.
-# Usage: install.sh BUILD_DIR
+# Usage: install.sh BUILD_DIR [CMAKE]   (CMAKE: the cmake to install with; default: cmake)
 set -euo pipefail
 
 build_dir=$1
+cmake=${2:-cmake}
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/logoscope-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 
@@ -19,9 +20,8 @@ for pair in desktop-file-validate:desktop-file-utils identify:imagemagick; do
     fail "${pair%%:*} is missing: run scripts/setup, which installs the Debian package ${pair#*:}"
 done
 
-cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1 ||
-  fail "cmake --install failed: $(cat "$prefix.log")"
-rm -f "$prefix.log"
+"$cmake" --install "$build_dir" --prefix "$prefix" >"$prefix/install.log" 2>&1 ||
+  fail "cmake --install failed: $(cat "$prefix/install.log")"
 
 program=$prefix/bin/logoscope
 [[ -f $program && -x $program ]] || fail "no program at bin/logoscope"

@@ -1,0 +1,79 @@
+#include "bench/reporting_child.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <string_view>
+
+namespace bench {
+
+std::optional<ChildReport> RunReportingChild(
+    const std::filesystem::path& program, const std::filesystem::path& working_directory,
+    const std::vector<std::pair<std::string, std::string>>& environment) {
+  int report_pipe[2];
+  if (::pipe2(report_pipe, O_CLOEXEC) != 0) {
+    return std::nullopt;
+  }
+  const std::string program_path = program.string();
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(report_pipe[0]);
+    ::close(report_pipe[1]);
+    return std::nullopt;
+  }
+  if (child == 0) {
+    // Only what is safe between fork and exec; the environment is this process's copy.
+    if (::dup2(report_pipe[1], STDOUT_FILENO) < 0 || ::chdir(working_directory.c_str()) != 0) {
+      ::_exit(127);
+    }
+    for (const auto& [name, value] : environment) {
+      ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    char* const arguments[] = {const_cast<char*>(program_path.c_str()), nullptr};
+    ::execv(program_path.c_str(), arguments);
+    ::_exit(127);
+  }
+  ::close(report_pipe[1]);
+
+  std::string output;
+  char piece[64];
+  while (true) {
+    const ssize_t got = ::read(report_pipe[0], piece, sizeof piece);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      break;
+    }
+    output.append(piece, static_cast<std::size_t>(got));
+  }
+  ::close(report_pipe[0]);
+
+  int status = 0;
+  struct rusage usage {};
+  while (::wait4(child, &status, 0, &usage) < 0) {
+    if (errno != EINTR) {
+      return std::nullopt;
+    }
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty()) {
+    return std::nullopt;
+  }
+  const long long reported_ns = std::strtoll(output.c_str(), nullptr, 10);
+  const auto started_ns =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
+  return ChildReport{.seconds_to_report = static_cast<double>(reported_ns - started_ns) * 1e-9,
+                     .peak_rss_kib = usage.ru_maxrss};
+}
+
+std::filesystem::path ExecutableFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace bench

@@ -34,12 +34,6 @@ void MenuBinding::BindPopup(const CMenu& menu, QMenu& qt_menu) {
   popups_.push_back(std::make_unique<Popup>(Popup{&menu, &qt_menu}));
   Popup* popup = popups_.back().get();
   QObject::connect(&qt_menu, &QMenu::aboutToShow, &qt_menu, [this, popup] { Sync(*popup); });
-  // One connection per popup, not per action: the action tells its command.
-  QObject::connect(&qt_menu, &QMenu::triggered, &qt_menu, [this, &qt_menu](QAction* action) {
-    if (action->menu() == nullptr && action->parent() == &qt_menu) {
-      commands_.send(static_cast<std::uint16_t>(action->data().toUInt()));
-    }
-  });
 }
 
 void MenuBinding::Sync(Popup& popup) {
@@ -55,6 +49,9 @@ void MenuBinding::Sync(Popup& popup) {
       action->setData(item.command);
       action->setEnabled((item.flags & MF_GRAYED) == 0 && commands_.is_handled(item.command));
       popup.qt_menu->addAction(action);
+      QObject::connect(action, &QAction::triggered, action, [this, action] {
+        commands_.send(static_cast<std::uint16_t>(action->data().toUInt()));
+      });
     }
   }
 }

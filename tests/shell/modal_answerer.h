@@ -1,0 +1,55 @@
+// ModalAnswerer: answers the program's modal dialogs from the test, as a user would.
+//
+// While it lives it looks for an open modal dialog every few milliseconds, also inside the
+// nested event loops the dialogs run, records what it saw and applies the next scripted answer.
+// A dialog without a scripted answer is recorded as unexpected and cancelled, so a test fails
+// instead of hanging.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace shell_testing {
+
+class ModalAnswerer {
+ public:
+  using Answer = std::function<void(QWidget& dialog)>;
+
+  ModalAnswerer();
+  ~ModalAnswerer();
+  ModalAnswerer(const ModalAnswerer&) = delete;
+  ModalAnswerer& operator=(const ModalAnswerer&) = delete;
+
+  void Then(Answer answer) { answers_.push_back(std::move(answer)); }
+
+  // Presses the message box's OK (or the dialog's default button).
+  static Answer PressOk();
+  // Types path into the file dialog and opens it.
+  static Answer OpenFile(std::string path);
+  // Cancels whatever dialog is open.
+  static Answer Cancel();
+  // Runs inspect on the open file dialog, then cancels or opens as told by the next answer
+  // given here.
+  static Answer Inspect(std::function<void(QWidget& dialog)> inspect, Answer then);
+
+  // One line per dialog seen: "message [<caption>] <text>", "file dialog [<caption>]
+  // <filter>|<filter>", "dialog [<caption>]", and "unexpected ..." for one nobody answered.
+  [[nodiscard]] const std::vector<std::string>& Seen() const { return seen_; }
+  [[nodiscard]] std::string SeenAsOneLine() const;
+
+ private:
+  void Look();
+
+  QTimer timer_;
+  std::deque<Answer> answers_;
+  std::vector<std::string> seen_;
+  bool answering_ = false;
+};
+
+}  // namespace shell_testing

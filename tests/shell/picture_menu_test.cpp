@@ -1,0 +1,148 @@
+// The menu bar and the picture menu: texts, order, command numbers, enabled state, and what
+// choosing an entry (or sending a picture command) does.
+#include <QAction>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "framework/qt_access.h"
+#include "shell/program_state.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace shell_testing {
+namespace {
+
+class PictureMenuTest : public ShellTest {};
+
+struct Entry {
+  std::string text;  // empty for a separator
+  unsigned command;
+  bool enabled;
+  friend bool operator==(const Entry&, const Entry&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Entry& entry) {
+    return out << '"' << entry.text << "\" " << entry.command << (entry.enabled ? "" : " disabled");
+  }
+};
+
+std::vector<Entry> EntriesOf(const std::vector<QAction*>& actions) {
+  std::vector<Entry> entries;
+  for (QAction* action : actions) {
+    if (action->isSeparator()) {
+      entries.push_back({"", 0, true});
+    } else {
+      entries.push_back(
+          {action->text().toStdString(), action->data().toUInt(), action->isEnabled()});
+    }
+  }
+  return entries;
+}
+
+TEST_F(PictureMenuTest, MenuBarHasItsTextsAndCommands) {
+  WriteDatabaseAndSettings({{"one", logo::LogoBitmap{}}});
+  ASSERT_TRUE(Start());
+  std::vector<std::string> titles;
+  for (QAction* popup : Window().menuBar()->actions()) {
+    titles.push_back(popup->text().toStdString());
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Pix", "&Help"}));
+  EXPECT_EQ(EntriesOf(OpenPopup(0)), (std::vector<Entry>{{"&Open...\tCtrl+O", 57601, true},
+                                                         {"Save", 32774, true},
+                                                         {"", 0, true},
+                                                         {"E&xit", 57665, true}}));
+  EXPECT_EQ(EntriesOf(OpenPopup(2)), (std::vector<Entry>{{"&About Logoscope...", 57664, true}}));
+}
+
+TEST_F(PictureMenuTest, PicturesFollowTheSeparatorInCollectionOrder) {
+  WriteDatabaseAndSettings({{"home", logo::LogoBitmap{}},
+                            {"Tom & Jerry", logo::LogoBitmap{}},
+                            {"Caf\xE9 \x80", logo::LogoBitmap{}}});
+  ASSERT_TRUE(Start());
+  // Names show literally: '&' doubled so that it is no mnemonic; Windows-1252 decoded.
+  EXPECT_EQ(EntriesOf(OpenPopup(1)),
+            (std::vector<Entry>{{"", 0, true},
+                                {"home", 38000, true},
+                                {"Tom && Jerry", 38001, true},
+                                {"Caf\xC3\xA9 \xE2\x82\xAC", 38002, true}}));
+  QAction* ampersand = PictureEntry(38001);
+  ASSERT_NE(ampersand, nullptr);
+  EXPECT_TRUE(QKeySequence::mnemonic(ampersand->text()).isEmpty());
+}
+
+TEST_F(PictureMenuTest, ChoosingAnEntryShowsItsRecord) {
+  const logo::LogoBitmap third = PictureWith({{2, 2}, {7, 40}});
+  WriteDatabaseAndSettings(
+      {{"first", PictureWith({{0, 0}})}, {"second", PictureWith({{1, 1}})}, {"third", third}});
+  ASSERT_TRUE(Start());
+  QAction* entry = PictureEntry(38002);
+  ASSERT_NE(entry, nullptr);
+  const int paints = View().FinishedPaints();
+  entry->trigger();
+  EXPECT_EQ(Program().store.current_picture, third);
+  EXPECT_EQ(Preview(), ExpectedPreview(third));
+  EXPECT_GT(View().FinishedPaints(), paints);
+}
+
+TEST_F(PictureMenuTest, APictureCommandWithoutARecordChangesAndRepaintsNothing) {
+  const logo::LogoBitmap first = PictureWith({{0, 0}});
+  WriteDatabaseAndSettings({{"first", first}, {"second", PictureWith({{1, 1}})}});
+  ASSERT_TRUE(Start());
+  const QImage before = Preview();
+  const int paints = View().FinishedPaints();
+  for (std::uint16_t command : std::vector<std::uint16_t>{38002, 38500, 39024}) {
+    EXPECT_TRUE(SendCommand(command)) << command;  // routed to the picture handler...
+  }
+  EXPECT_EQ(Program().store.current_picture, first);  // ...which finds no record
+  EXPECT_EQ(View().FinishedPaints(), paints);
+  EXPECT_EQ(Preview(), before);
+  EXPECT_FALSE(SendCommand(39025)) << "past the range, nobody handles it";
+}
+
+TEST_F(PictureMenuTest, EntriesPastTheRangeAreDisabled) {
+  // 1,027 pictures: entries 0..1,024 have commands 38000..39024, the last two none.
+  std::vector<NamedPicture> pictures;
+  for (int index = 0; index < 1027; ++index) {
+    pictures.push_back({"p" + std::to_string(index), PictureWith({{index % 14, index % 72}})});
+  }
+  WriteDatabaseAndSettings(pictures);
+  ASSERT_TRUE(Start());
+  const std::vector<Entry> entries = EntriesOf(OpenPopup(1));
+  ASSERT_EQ(entries.size(), 1028u);
+  EXPECT_EQ(entries[1], (Entry{"p0", 38000, true}));
+  EXPECT_EQ(entries[1025], (Entry{"p1024", 39024, true}));
+  EXPECT_EQ(entries[1026], (Entry{"p1025", 39025, false}));
+  EXPECT_EQ(entries[1027], (Entry{"p1026", 39026, false}));
+
+  PictureEntry(39025)->trigger();
+  Settle();
+  EXPECT_EQ(Program().store.current_picture, pictures[0].picture);
+  PictureEntry(39024)->trigger();
+  Settle();
+  EXPECT_EQ(Program().store.current_picture, pictures[1024].picture);
+}
+
+TEST_F(PictureMenuTest, EntriesWhoseNumbersMeetOtherCommandsStayDisabled) {
+  // Entry 19,600 would get 57600, the number of File > New, and 19,665 that of File > Exit.
+  std::vector<NamedPicture> pictures(19666, NamedPicture{"x", logo::LogoBitmap{}});
+  WriteDatabaseAndSettings(pictures);
+  ASSERT_TRUE(Start());
+  QMenu& pix = Popup(1);
+  pix.popup(Window().mapToGlobal(QPoint(0, 0)));
+  Settle();
+  const QList<QAction*> actions = pix.actions();
+  pix.hide();
+  ASSERT_EQ(actions.size(), 19667);
+  for (int entry : {19600, 19601, 19664, 19665}) {
+    QAction* action = actions[entry + 1];
+    EXPECT_EQ(action->data().toUInt(), 38000u + static_cast<unsigned>(entry));
+    EXPECT_FALSE(action->isEnabled()) << entry;
+    action->trigger();
+  }
+  Settle();
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_EQ(Caption(), "Untitled - Logoscope");
+  EXPECT_TRUE(answerer_.Seen().empty()) << answerer_.SeenAsOneLine();
+}
+
+}  // namespace
+}  // namespace shell_testing

@@ -1,0 +1,209 @@
+#include "tests/shell/shell_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QSettings>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "framework/qt_access.h"
+#include "shell/program_state.h"
+
+namespace shell_testing {
+
+logo::LogoBitmap PictureWith(const std::vector<std::pair<int, int>>& pixels) {
+  logo::LogoBitmap picture;
+  for (const auto& [row, column] : pixels) {
+    picture.SetPixel(row, column);
+  }
+  return picture;
+}
+
+logo::testing::Bytes DatabaseBytes(const std::vector<NamedPicture>& pictures) {
+  const std::size_t count = pictures.size();
+  logo::testing::Bytes bytes(76, 0);
+  const std::string name = "LogoferryDB";
+  std::copy(name.begin(), name.end(), bytes.begin());
+  const auto put16 = [&bytes](std::size_t value) {
+    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(value));
+  };
+  const auto put32 = [&put16](std::size_t value) {
+    put16(value >> 16);
+    put16(value & 0xFFFF);
+  };
+  put16(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    put32(80 + 8 * count + 158 * i);
+    put32(0x004004D2 + i);
+  }
+  put16(0);
+  for (const NamedPicture& picture : pictures) {
+    std::uint8_t field[32] = {};
+    std::copy_n(picture.name.begin(), std::min<std::size_t>(picture.name.size(), 31), field);
+    bytes.insert(bytes.end(), std::begin(field), std::end(field));
+    bytes.insert(bytes.end(), picture.picture.bytes.begin(), picture.picture.bytes.end());
+  }
+  return bytes;
+}
+
+logo::testing::Bytes NolFileBytes(const logo::LogoBitmap& picture) {
+  std::string text = "NOL";
+  text += std::string("\0\1\0\0\0\0\x48\x0e\1\0\0\0\0\0\0\0\0", 17);
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    for (int column = 0; column < logo::kPictureWidth; ++column) {
+      text += picture.PixelAt(row, column) ? '1' : '0';
+    }
+  }
+  return logo::testing::BytesOf(text);
+}
+
+QImage ExpectedPreview(const logo::LogoBitmap& picture) {
+  QImage image(298, 66, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const bool inside = x >= 5 && x < 5 + 4 * 72 && y >= 5 && y < 5 + 4 * 14;
+      const bool dark = inside && picture.PixelAt((y - 5) / 4, (x - 5) / 4);
+      image.setPixel(x, y, dark ? kDark : kField);
+    }
+  }
+  return image;
+}
+
+void ShellTest::SetUp() {
+  // The profile settings (and Qt's own) go into this case's folder, never the user's.
+  const std::filesystem::path config = temp_ / "config";
+  std::filesystem::create_directories(config);
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  ::setenv("HOME", temp_.path().c_str(), 1);
+  // Qt keeps the settings folder it found first; each case points it at its own.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromStdString(config.string()));
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                     QString::fromStdString(config.string()));
+  working_directory_ = std::make_unique<logo::testing::ScopedWorkingDirectory>(temp_.path());
+  ResetProgramState();
+  app_ = std::make_unique<CLumioApp>();
+}
+
+void ShellTest::TearDown() {
+  app_.reset();
+  Settle();
+  working_directory_.reset();
+}
+
+void ShellTest::WriteDatabaseAndSettings(const std::vector<NamedPicture>& pictures) {
+  logo::testing::WriteFile(DatabasePath(), DatabaseBytes(pictures));
+  logo::testing::WriteFile(temp_ / "Logoscope.ini", DatabasePath().string() + "\n");
+}
+
+std::string ShellTest::WriteNolFile(const std::string& name, const logo::LogoBitmap& picture) {
+  logo::testing::WriteFile(temp_ / name, NolFileBytes(picture));
+  return (temp_ / name).string();
+}
+
+bool ShellTest::Start(std::vector<std::string> arguments) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  app_->SetArguments(std::move(arguments));
+  const bool started = app_->InitInstance();
+  Settle();
+  return started;
+}
+
+int ShellTest::RunProgram(std::vector<std::string> arguments, std::function<bool()> while_running) {
+  std::vector<std::string> words{"logoscope"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&poll, &while_running] {
+    if (while_running()) {
+      poll.stop();
+    }
+  });
+  poll.start();
+  // Should the program not end on its own, the test fails instead of hanging.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    ADD_FAILURE() << "the program did not end";
+    QApplication::exit(99);
+  });
+  guard.start(20000);
+  return AfxWinMain(*app_, static_cast<int>(words.size()), argv.data());
+}
+
+void ShellTest::Settle() {
+  for (int round = 0; round < 5; ++round) {
+    QApplication::processEvents(QEventLoop::AllEvents);
+    QApplication::sendPostedEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+CFrameWnd& ShellTest::Frame() {
+  return *app_->GetMainFrame();
+}
+
+QMainWindow& ShellTest::Window() {
+  return *Frame().Widget();
+}
+
+framework::detail::ViewWidget& ShellTest::View() {
+  return *Frame().GetActiveView()->Widget();
+}
+
+QImage ShellTest::Preview() {
+  Settle();
+  framework::detail::ViewWidget& view = View();
+  return view.grab(view.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QMenu& ShellTest::Popup(int position) {
+  return *Window().menuBar()->actions().at(position)->menu();
+}
+
+std::vector<QAction*> ShellTest::OpenPopup(int position) {
+  QMenu& menu = Popup(position);
+  menu.popup(Window().mapToGlobal(QPoint(0, 0)));
+  Settle();
+  std::vector<QAction*> actions;
+  for (QAction* action : menu.actions()) {
+    actions.push_back(action);
+  }
+  menu.hide();
+  Settle();
+  return actions;
+}
+
+QAction* ShellTest::PictureEntry(std::uint16_t command) {
+  for (QAction* action : OpenPopup(1)) {
+    if (!action->isSeparator() && action->data().toUInt() == command) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+std::string ShellTest::Caption() {
+  return Window().windowTitle().toStdString();
+}
+
+bool ShellTest::SendCommand(std::uint16_t command) {
+  const bool handled = Frame().OnCommand(command);
+  Settle();
+  return handled;
+}
+
+}  // namespace shell_testing

@@ -83,6 +83,9 @@ read -r flags functions decorations _ < <(xprop -id "$main" _MOTIF_WM_HINTS |
 ((flags & 2 && !(decorations & (1 | 32 | 64)))) ||
   e2e_fail "the window asks for minimize or maximize buttons: Motif decorations $decorations"
 e2e_log "size fixed at $minimum"
+# A request to resize it, as a person dragging its edge would make, must change nothing; the
+# size is checked again at the end, after the steps below have given the request time.
+xdotool windowsize "$main" 600 400 || e2e_fail "xdotool could not send a resize request"
 
 # The picture menu, by keyboard: File's menu opens on Alt+F, Right moves on to the picture
 # menu with its first entry (record 0) highlighted, Down to record 1.
@@ -103,6 +106,11 @@ e2e_keys "$main" alt+f Down Return
 e2e_find_window 30 '^Logoscope$'
 e2e_keys "$e2e_window" Return
 e2e_wait 30 "the message box to close" e2e_no_window_named '^Logoscope$'
+
+client_size=$(xwininfo -id "$main" | sed -n 's/^ *Width: *\([0-9]*\)$/\1/p; s/^ *Height: *\([0-9]*\)$/\1/p' |
+  paste -sd ' ')
+[[ $client_size == "${minimum/ by / }" ]] ||
+  e2e_fail "the window is now $client_size, not its fixed size $minimum"
 
 # Closing the window ends the program at once, with status 0.
 e2e_keys "$main" alt+F4

@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path runtime = folder / "runtime";
   std::filesystem::create_directory(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
   ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   const bench::ScopedWorkingDirectory in_folder(folder.path());

@@ -2,6 +2,7 @@
 // or writing the same bytes with plain buffered I/O in the same iterations.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,9 @@ void RegisterSizes(benchmark::internal::Benchmark* benchmark) {
 
 // The load as the program does it at start: the settings file in the working directory names
 // the database; every record joins a fresh collection and gets its menu entry.
+// Floors: the same bytes read with plain buffered I/O (floor), and read and then copied once
+// more into memory of their own (floor_copy), the least that any load must do which keeps
+// the records after the file's buffer is gone.
 void BM_LoadDatabase(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   const ScratchFolder folder;
@@ -32,6 +36,8 @@ void BM_LoadDatabase(benchmark::State& state) {
   const ScopedWorkingDirectory in_folder(folder.path());
   SilentUserInterface ui;
   std::vector<std::uint8_t> buffer(std::filesystem::file_size(database));
+  std::vector<std::uint8_t> copy_buffer(buffer.size());
+  std::vector<std::uint8_t> kept(buffer.size());
 
   auto store = std::make_unique<logo::LogoStore>();
   logo::DatabaseState database_state;
@@ -44,7 +50,12 @@ void BM_LoadDatabase(benchmark::State& state) {
         database_state = logo::DatabaseState{};
       },
       [&] { loaded = logo::LoadDatabase(database_state, *store, ui) && loaded; },
-      {{"floor", [&] { benchmark::DoNotOptimize(PlainRead(database, buffer)); }}});
+      {{"floor", [&] { benchmark::DoNotOptimize(PlainRead(database, buffer)); }},
+       {"floor_copy", [&] {
+          const std::size_t got = PlainRead(database, copy_buffer);
+          std::copy_n(copy_buffer.begin(), got, kept.begin());
+          benchmark::DoNotOptimize(kept.data());
+        }}});
   if (!loaded || static_cast<std::size_t>(store->collection.Count()) != count) {
     state.SkipWithError("the database did not load");
   }

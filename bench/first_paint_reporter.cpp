@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -16,17 +15,14 @@ FirstPaintReporter::FirstPaintReporter(std::function<bool(const QWidget&)> paint
     : painted_enough_(std::move(painted_enough)) {}
 
 bool FirstPaintReporter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Paint || reporting_ || !watched->isWidgetType()) {
+  if (event->type() != QEvent::Paint || reporting_ || !watched->isWidgetType() ||
+      !painted_enough_(*static_cast<const QWidget*>(watched))) {
     return false;
   }
-  // The filter sees the event before the widget paints; a zero timer runs after the paint and
-  // the flush of the window's backing store that follows it.
-  QPointer<QWidget> widget = static_cast<QWidget*>(watched);
-  QTimer::singleShot(0, this, [this, widget] {
-    if (reporting_ || widget.isNull() || !painted_enough_(*widget)) {
-      return;
-    }
-    reporting_ = true;
+  // Asked before the widget paints, so this paint puts the wanted content on the screen. A zero
+  // timer runs after it and after the flush of the window's backing store that follows it.
+  reporting_ = true;
+  QTimer::singleShot(0, this, [] {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::printf("%lld\n", static_cast<long long>(
                               std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));

@@ -1,5 +1,6 @@
 #include "logo/single_byte_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -109,6 +110,12 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
 }
 
 std::string Windows1252ToUtf8(std::string_view single_byte) {
+  // Most names are plain ASCII, which is the same text in both; this runs once for every
+  // picture of a database at start.
+  if (std::all_of(single_byte.begin(), single_byte.end(),
+                  [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    return std::string(single_byte);
+  }
   std::string out;
   out.reserve(single_byte.size() * 2);
   for (char byte : single_byte) {

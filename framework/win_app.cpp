@@ -187,8 +187,12 @@ void CWinApp::EndProcess(int status) {
   if (main_frame_ != nullptr && main_frame_->Widget() != nullptr) {
     main_frame_->Widget()->hide();
   }
-  // Every running event loop returns; when none runs yet, Run returns status at once.
-  QApplication::exit(status);
+  // The message loop returns at once; when it has not started, Run returns status without
+  // starting it. (Outside the loop, exit would only leave a mark that makes the next event
+  // loop of anyone return at once.)
+  if (running_) {
+    QApplication::exit(status);
+  }
 }
 
 CWinApp* AfxGetApp() {

@@ -74,6 +74,10 @@ ModalAnswerer::Answer ModalAnswerer::OpenFile(std::string path) {
       Cancel()(dialog);
       return;
     }
+    // The dialog leaves the name field alone while it has the focus, as while someone types.
+    if (QWidget* focused = files->focusWidget(); focused != nullptr) {
+      focused->clearFocus();
+    }
     files->selectFile(QString::fromStdString(path));
     static_cast<QDialog*>(files)->accept();  // QFileDialog::accept, which checks the name
   };

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
@@ -198,6 +199,15 @@ QAction* ShellTest::PictureEntry(std::uint16_t command) {
 
 std::string ShellTest::Caption() {
   return Window().windowTitle().toStdString();
+}
+
+void ShellTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  // Shortcuts go to the active window; the offscreen platform makes a window active when
+  // asked, without the round trip a window manager would make.
+  QApplication::setActiveWindow(&Window());
+  ASSERT_EQ(QApplication::activeWindow(), &Window());
+  QTest::keyClick(&Window(), key, modifiers);
+  Settle();
 }
 
 bool ShellTest::SendCommand(std::uint16_t command) {

@@ -82,6 +82,8 @@ class ShellTest : public ::testing::Test {
   // The Pix entry with command number command; nullptr when there is none.
   QAction* PictureEntry(std::uint16_t command);
   std::string Caption();
+  // Presses key in the main window, as its user would.
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Sends command to the main window as a menu or key would.
   bool SendCommand(std::uint16_t command);
 

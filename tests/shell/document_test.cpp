@@ -1,0 +1,184 @@
+// The document: importing through File > Open, the caption, reopening, new documents, and
+// writing the backup database with File > Save and Ctrl+S.
+#include <gmock/gmock.h>
+#include <QAction>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTest>
+
+#include "framework/qt_access.h"
+#include "logo/messages.h"
+#include "shell/program_state.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace shell_testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr char kOpenDialog[] = "file dialog [Open] All Files (*.*)";
+constexpr char kReinstall[] = "message [Logoscope] Reinstall the Logoferry backup database.";
+
+class DocumentTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    WriteDatabaseAndSettings({{"base", PictureWith({{0, 0}})}});
+    ASSERT_TRUE(Start());
+  }
+
+  // File > Open as the user does it: the menu item, then the file typed into the dialog.
+  void OpenThroughTheMenu(const std::string& path) {
+    answerer_.Then(ModalAnswerer::OpenFile(path));
+    TriggerFileMenuItem(ID_FILE_OPEN);
+  }
+
+  void TriggerFileMenuItem(std::uint16_t command) {
+    for (QAction* action : OpenPopup(0)) {
+      if (action->data().toUInt() == command) {
+        action->trigger();
+        Settle();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no File menu item for " << command;
+  }
+
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const logo::LogoRecord& record : Program().store.collection) {
+      names.push_back(record.Name());
+    }
+    return names;
+  }
+};
+
+TEST_F(DocumentTest, OpenImportsTheFileAndTitlesTheWindow) {
+  const logo::LogoBitmap picture = PictureWith({{5, 10}, {5, 11}, {6, 10}});
+  const std::string path = WriteNolFile("mylogo.nol", picture);
+  EXPECT_EQ(Caption(), "Untitled - Logoscope");
+  OpenThroughTheMenu(path);
+  EXPECT_THAT(answerer_.Seen(), ElementsAre(kOpenDialog));
+  EXPECT_EQ(Caption(), "mylogo.nol - Logoscope");
+  EXPECT_THAT(Names(), ElementsAre("base", "mylogo"));
+  EXPECT_EQ(Preview(), ExpectedPreview(picture));
+  QAction* entry = PictureEntry(38001);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text().toStdString(), "mylogo");
+}
+
+TEST_F(DocumentTest, TheOpenDialogListsEveryFileDotlessOnesToo) {
+  std::filesystem::create_directories(Folder() / "sub");
+  logo::testing::WriteFile(Folder() / "mylogo", NolFileBytes(PictureWith({{1, 2}})));
+  std::vector<std::string> names;
+  answerer_.Then(ModalAnswerer::Inspect(
+      [&](QWidget& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        files->setDirectory(QString::fromStdString(Folder().string()));
+        const QModelIndex folder = model->index(files->directory().absolutePath());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) > 0; }, 5000));
+        QTest::qWait(200);
+        for (int row = 0; row < model->rowCount(folder); ++row) {
+          names.push_back(model->index(row, 0, folder).data().toString().toStdString());
+        }
+      },
+      ModalAnswerer::OpenFile((Folder() / "mylogo").string())));
+  TriggerFileMenuItem(ID_FILE_OPEN);
+  EXPECT_THAT(names,
+              ::testing::IsSupersetOf({"mylogo", "LogoferryDB.PDB", "Logoscope.ini", "sub"}));
+  EXPECT_EQ(Caption(), "mylogo - Logoscope");
+  EXPECT_THAT(Names(), ElementsAre("base", "mylogo"));
+}
+
+TEST_F(DocumentTest, ReopeningTheSameFileImportsNothingUntilAnotherOpenOrNew) {
+  const std::string first = WriteNolFile("first.nol", PictureWith({{0, 1}}));
+  const std::string second = WriteNolFile("second.nol", PictureWith({{0, 2}}));
+  std::filesystem::create_directories(Folder() / "dir");
+
+  OpenThroughTheMenu(first);
+  OpenThroughTheMenu(first);
+  // The same file by another spelling of its path is still the same file.
+  OpenThroughTheMenu((Folder() / "dir" / ".." / "first.nol").string());
+  EXPECT_THAT(Names(), ElementsAre("base", "first"));
+
+  OpenThroughTheMenu(second);
+  OpenThroughTheMenu(first);
+  EXPECT_THAT(Names(), ElementsAre("base", "first", "second", "first"));
+
+  ASSERT_TRUE(SendCommand(ID_FILE_NEW));
+  OpenThroughTheMenu(first);
+  EXPECT_THAT(Names(), ElementsAre("base", "first", "second", "first", "first"));
+  EXPECT_EQ(Caption(), "first.nol - Logoscope");
+  EXPECT_NE(PictureEntry(38004), nullptr);
+  EXPECT_EQ(PictureEntry(38005), nullptr);
+}
+
+TEST_F(DocumentTest, NewLeavesCollectionMenuAndPreviewAsTheyAre) {
+  const logo::LogoBitmap picture = PictureWith({{9, 9}});
+  OpenThroughTheMenu(WriteNolFile("mylogo.nol", picture));
+  const std::vector<QAction*> entries_before = OpenPopup(1);
+  ASSERT_TRUE(SendCommand(ID_FILE_NEW));
+  EXPECT_EQ(Caption(), "Untitled - Logoscope");
+  EXPECT_THAT(Names(), ElementsAre("base", "mylogo"));
+  EXPECT_EQ(OpenPopup(1), entries_before);
+  EXPECT_EQ(Preview(), ExpectedPreview(picture));
+}
+
+TEST_F(DocumentTest, ACancelledOpenChangesNothing) {
+  answerer_.Then(ModalAnswerer::Cancel());
+  const QImage before = Preview();
+  TriggerFileMenuItem(ID_FILE_OPEN);
+  EXPECT_THAT(answerer_.Seen(), ElementsAre(kOpenDialog));
+  EXPECT_EQ(Caption(), "Untitled - Logoscope");
+  EXPECT_THAT(Names(), ElementsAre("base"));
+  EXPECT_EQ(Preview(), before);
+}
+
+TEST_F(DocumentTest, AFileThatIsNoGraphicIsReportedAndChangesNothing) {
+  const std::string good = WriteNolFile("good.nol", PictureWith({{2, 2}}));
+  OpenThroughTheMenu(good);
+  logo::testing::WriteFile(Folder() / "notes.txt", "hello, this is no picture at all");
+  answerer_.Then(ModalAnswerer::OpenFile((Folder() / "notes.txt").string()));
+  answerer_.Then(ModalAnswerer::PressOk());
+  TriggerFileMenuItem(ID_FILE_OPEN);
+  EXPECT_THAT(answerer_.Seen(),
+              ElementsAre(kOpenDialog, kOpenDialog, "message [Logoscope] No valid Pix file."));
+  EXPECT_EQ(Caption(), "good.nol - Logoscope");
+  EXPECT_THAT(Names(), ElementsAre("base", "good"));
+  EXPECT_EQ(Preview(), ExpectedPreview(PictureWith({{2, 2}})));
+}
+
+struct SaveCase {
+  const char* label;
+  bool use_key;
+};
+
+class SaveTest : public DocumentTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveTest, WritesTheWholeCollectionIntoTheDatabaseAndNeverTheGraphicFile) {
+  const std::string path = WriteNolFile("mylogo.nol", PictureWith({{4, 4}}));
+  const logo::testing::Bytes graphic = logo::testing::ReadFile(path);
+  OpenThroughTheMenu(path);
+  answerer_.Then(ModalAnswerer::PressOk());
+  if (GetParam().use_key) {
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+  } else {
+    TriggerFileMenuItem(ID_DATABASE_SAVE);
+  }
+  EXPECT_THAT(answerer_.Seen(), ElementsAre(kOpenDialog, kReinstall));
+  EXPECT_EQ(logo::testing::ReadFile(path), graphic);
+  EXPECT_EQ(logo::testing::ReadFile(DatabasePath()),
+            DatabaseBytes({{"base", PictureWith({{0, 0}})}, {"mylogo", PictureWith({{4, 4}})}}));
+  EXPECT_EQ(Caption(), "mylogo.nol - Logoscope");
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuOrKey, SaveTest,
+                         ::testing::Values(SaveCase{"FileSave", false}, SaveCase{"CtrlS", true}),
+                         [](const ::testing::TestParamInfo<SaveCase>& save_case) {
+                           return std::string(save_case.param.label);
+                         });
+
+}  // namespace
+}  // namespace shell_testing

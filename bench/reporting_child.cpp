@@ -1,12 +1,14 @@
 #include "bench/reporting_child.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string_view>
 
@@ -41,9 +43,25 @@ std::optional<ChildReport> RunReportingChild(
   }
   ::close(report_pipe[1]);
 
+  // A program that waits for a person (a message box it should not have shown) would never
+  // report; after a minute it is ended and the run counts as failed.
+  constexpr int kPatienceMilliseconds = 60'000;
   std::string output;
   char piece[64];
+  bool timed_out = false;
   while (true) {
+    struct pollfd readable {
+      .fd = report_pipe[0], .events = POLLIN, .revents = 0
+    };
+    const int ready = ::poll(&readable, 1, kPatienceMilliseconds);
+    if (ready < 0 && errno == EINTR) {
+      continue;
+    }
+    if (ready <= 0) {
+      timed_out = true;
+      ::kill(child, SIGKILL);
+      break;
+    }
     const ssize_t got = ::read(report_pipe[0], piece, sizeof piece);
     if (got < 0 && errno == EINTR) {
       continue;
@@ -62,7 +80,7 @@ std::optional<ChildReport> RunReportingChild(
       return std::nullopt;
     }
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty()) {
+  if (timed_out || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty()) {
     return std::nullopt;
   }
   const long long reported_ns = std::strtoll(output.c_str(), nullptr, 10);

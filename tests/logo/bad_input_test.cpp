@@ -238,6 +238,22 @@ TEST(BadInput, DatabaseThatIsNoRegularFileFailsTheLoadAtOnce) {
   EXPECT_TRUE(fs::is_fifo(dir / "fifo.PDB"));
 }
 
+// A folder in the settings file's place opens but reads nothing: an empty path, which the load
+// reports as a database that cannot be read. The folder is left alone and nobody is asked.
+TEST(BadInput, SettingsFileThatIsAFolderReadsAsAnEmptyPath) {
+  const TempDir dir;
+  const ScopedWorkingDirectory in_dir(dir.path());
+  fs::create_directory(dir / kSettingsFileName);
+  WriteFile(dir / kSettingsFileName / "keep", std::string_view("contents"));
+  DatabaseState state;
+  LogoStore store;
+  RecordingUserInterface ui;
+  EXPECT_FALSE(LoadDatabase(state, store, ui));
+  EXPECT_EQ(ui.calls, std::vector<std::string>{Said(messages::kCouldNotReadDatabase)});
+  EXPECT_EQ(state.path, "");
+  EXPECT_EQ(NamesIn(dir / kSettingsFileName), std::vector<std::string>{"keep"});
+}
+
 // A 100 MB graphic file, most of it a hole: it imports as any other, and only its beginning
 // is read (a reader that went through the whole file would read 100 MB).
 TEST(BadInput, HugeGraphicFileImportsFromItsFirstBytes) {

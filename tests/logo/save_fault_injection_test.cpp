@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,24 @@ void SkipIfAnyWasSkipped(const std::vector<std::string>& skipped) {
     }
     GTEST_SKIP() << "cases not set up:" << reasons;
   }
+}
+
+bool HoldsATemporaryFile(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (IsTemporaryFileOf(entry.path().filename().string(), "LogoferryDB.PDB")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A file's bytes in one read: the databases here are 10 MB, read once per kill.
+Bytes Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  Bytes bytes(fs::file_size(path));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  EXPECT_EQ(static_cast<std::size_t>(in.gcount()), bytes.size()) << path;
+  return bytes;
 }
 
 class SaveFaultInjection : public testing::DatabaseFixture {
@@ -132,16 +151,25 @@ TEST_F(SaveFaultInjection, KilledWhileSavingLeavesTheOldOrACompleteNewDatabase) 
     char go = 0;
     ASSERT_EQ(::read(ready[0], &go, 1), 1);
     ::close(ready[0]);
-    // From at once to a good part of a second: some kills land in the first save, others in
-    // later ones, at every stage of writing.
-    ::usleep(static_cast<useconds_t>((kills % 10) * (kills % 10) * 4'000 + kills * 300));
+    if (kills % 2 == 0) {
+      // Every other kill waits for a temporary file to appear, then lets the write run on
+      // for a while: these land inside a save, at different stages of its writing.
+      for (int polls = 0; polls < 100'000 && !HoldsATemporaryFile(folder); ++polls) {
+        ::usleep(100);
+      }
+      ::usleep(static_cast<useconds_t>(kills * 1'000));
+    } else {
+      // The others come at moments from at once to a good part of a second after the start:
+      // in the first save or a later one, while encoding, writing or renaming.
+      ::usleep(static_cast<useconds_t>(kills * kills * 3'000));
+    }
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the child's save failed before it was killed (status " << status << ")";
 
-    const Bytes on_disk = ReadFile(database);
+    const Bytes on_disk = Contents(database);
     const bool old = on_disk == kOldDatabase;
     const bool complete = on_disk == first_file || on_disk == second_file;
     EXPECT_TRUE(old || complete) << "kill " << kills << ": the database is a mix of "

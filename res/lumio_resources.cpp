@@ -44,9 +44,9 @@ DialogResource AboutBox() {
   box.font_points = 8;
   box.controls = {
       Control{Control::Kind::kIcon, "", 0, IDR_MAINFRAME, 11, 17, 21, 20},
-      Control{Control::Kind::kText, "Logoscope for Logoferry Version 1.0\nby the Logoscope authors",
+      Control{Control::Kind::kText, "Logoscope for Logoferry Version 1.0 by the Logoscope authors",
               0, 0, 40, 10, 119, 17},
-      Control{Control::Kind::kText, "Free software, without any warranty.", 0, 0, 40, 32, 119, 8},
+      Control{Control::Kind::kText, "\u00A9 The Logoscope authors", 0, 0, 40, 32, 119, 8},
       Control{Control::Kind::kDefaultButton, "OK", IDOK, 0, 178, 7, 32, 14},
   };
   return box;

@@ -154,6 +154,9 @@ struct SaveCase {
   const char* label;
   bool use_key;
 };
+void PrintTo(const SaveCase& value, std::ostream* out) {
+  *out << value.label;
+}
 
 class SaveTest : public DocumentTest, public ::testing::WithParamInterface<SaveCase> {};
 

@@ -189,6 +189,9 @@ struct EndCase {
   const char* label;
   void (*end)(CLumioApp& app, QMainWindow& window);
 };
+void PrintTo(const EndCase& value, std::ostream* out) {
+  *out << value.label;
+}
 
 class NormalEndTest : public ShellTest, public ::testing::WithParamInterface<EndCase> {};
 

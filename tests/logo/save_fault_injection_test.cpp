@@ -149,9 +149,11 @@ TEST_F(SaveFaultInjection, KilledWhileSavingLeavesTheOldOrACompleteNewDatabase) 
     }
     ::close(ready[1]);
     char go = 0;
-    ASSERT_EQ(::read(ready[0], &go, 1), 1);
+    const bool started = ::read(ready[0], &go, 1) == 1;
     ::close(ready[0]);
-    if (kills % 2 == 0) {
+    if (!started) {
+      // Nothing to wait for: the child is ended at once and the test fails below.
+    } else if (kills % 2 == 0) {
       // Every other kill waits for a temporary file to appear, then lets the write run on
       // for a while: these land inside a save, at different stages of its writing.
       for (int polls = 0; polls < 100'000 && !HoldsATemporaryFile(folder); ++polls) {
@@ -166,6 +168,7 @@ TEST_F(SaveFaultInjection, KilledWhileSavingLeavesTheOldOrACompleteNewDatabase) 
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(started) << "the child did not start saving";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the child's save failed before it was killed (status " << status << ")";
 

@@ -26,17 +26,24 @@ std::filesystem::path MakeScratchFolder() {
   return pattern;
 }
 
+// The folder once it is made; nothing to remove before that.
+const std::filesystem::path* made_folder = nullptr;
+
 void RemoveScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(ScratchFolder(), ignored);
+  if (made_folder != nullptr) {
+    std::error_code ignored;
+    std::filesystem::remove_all(*made_folder, ignored);
+  }
 }
 
 }  // namespace
 
 const std::filesystem::path& ScratchFolder() {
   static const std::filesystem::path folder = MakeScratchFolder();
-  static const bool removed_at_exit = std::atexit(RemoveScratchFolder) == 0;
-  static_cast<void>(removed_at_exit);
+  if (made_folder == nullptr) {
+    made_folder = &folder;
+    std::atexit(RemoveScratchFolder);
+  }
   return folder;
 }
 
@@ -83,6 +90,8 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
 void Fail(std::string_view condition, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: invariant failed: %.*s\n", file, line,
                static_cast<int>(condition.size()), condition.data());
+  // abort() skips the removal at exit; libFuzzer keeps the input from memory, not from here.
+  RemoveScratchFolder();
   std::abort();
 }
 

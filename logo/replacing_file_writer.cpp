@@ -100,7 +100,12 @@ ReplaceFileResult ReplaceFileContents(const std::string& path,
   }
 
   const std::filesystem::path folder = target->parent_path();
-  std::string temporary = (folder / ("." + target->filename().string() + ".XXXXXX")).string();
+  // A hidden name beside the file, made unique by mkostemp. Built by appending: GCC 12 warns
+  // falsely (-Wrestrict) about "." + string at -O3.
+  std::string temporary_name = ".";
+  temporary_name += target->filename().string();
+  temporary_name += ".XXXXXX";
+  std::string temporary = (folder / temporary_name).string();
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     return ReplaceFileResult::kCouldNotCreate;

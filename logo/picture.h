@@ -13,7 +13,7 @@ namespace logo {
 
 inline constexpr int kPictureWidth = 72;
 inline constexpr int kPictureHeight = 14;
-inline constexpr std::size_t kPictureRowBytes = kPictureWidth / 8;                 // 9
+inline constexpr std::size_t kPictureRowBytes = kPictureWidth / 8;               // 9
 inline constexpr std::size_t kPictureBytes = kPictureRowBytes * kPictureHeight;  // 126
 
 struct LogoBitmap {

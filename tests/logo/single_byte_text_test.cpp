@@ -12,7 +12,11 @@ TEST(SingleByteText, Utf8ToWindows1252) {
   for (const Case& c : {
            Case{"mylogo", "mylogo", "ASCII is unchanged"},
            Case{"caf\xC3\xA9", "caf\xE9", "Latin-1 letters keep their code"},
-           Case{"\xE2\x82\xAC" "5", "\x80" "5", "the euro sign is 0x80"},
+           Case{"\xE2\x82\xAC"
+                "5",
+                "\x80"
+                "5",
+                "the euro sign is 0x80"},
            Case{"\xC5\x93", "\x9C", "oe ligature from the 0x80-0x9F block"},
            Case{"\xE6\x97\xA5x", "?x", "no single-byte form becomes ?"},
            Case{"\xF0\x9F\x98\x80", "?", "a four-byte character is one ?"},

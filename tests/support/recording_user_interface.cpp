@@ -9,9 +9,13 @@ void RecordingUserInterface::AddPictureMenuItem(std::string_view name) {
   calls.push_back("AddPictureMenuItem " + std::string(name));
 }
 
-void RecordingUserInterface::RefreshMenuBar() { calls.emplace_back("RefreshMenuBar"); }
+void RecordingUserInterface::RefreshMenuBar() {
+  calls.emplace_back("RefreshMenuBar");
+}
 
-void RecordingUserInterface::RepaintPreview() { calls.emplace_back("RepaintPreview"); }
+void RecordingUserInterface::RepaintPreview() {
+  calls.emplace_back("RepaintPreview");
+}
 
 void RecordingUserInterface::ShowMessage(std::string_view text) {
   calls.push_back(std::string(kMessagePrefix) + std::string(text));

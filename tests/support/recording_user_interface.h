@@ -15,7 +15,8 @@ namespace logo::testing {
 class RecordingUserInterface : public UserInterface {
  public:
   // Lines look like "AddPictureMenuItem home", "RefreshMenuBar", "RepaintPreview",
-  // "ShowMessage Couldn't open file.", "ChooseFileToOpen Logoferry Backup Database|LogoferryDB.PDB".
+  // "ShowMessage Couldn't open file.", "ChooseFileToOpen Logoferry Backup
+  // Database|LogoferryDB.PDB".
   std::vector<std::string> calls;
   std::vector<FileFilter> filters_asked;
 

@@ -9,7 +9,6 @@
 // paint has loaded the database. One process serves one database size.
 #include <benchmark/benchmark.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QPoint>
@@ -45,16 +44,15 @@ bool OpenPictureMenu(QMenu& menu, const PaintCounter& menu_paints) {
   return RunEventsUntil([&] { return menu.isVisible() && menu_paints.Count() > before; });
 }
 
-// Chooses entry as a click does (the menu closes, then the entry's command runs), until the
-// preview is on the screen again.
-bool Choose(QMenu& menu, QAction& entry, const PaintCounter& preview_paints) {
+// Chooses an entry (the menu closes, then the entry's command runs), until the preview is on
+// the screen again.
+bool Choose(const std::function<void()>& choice, const PaintCounter& preview_paints) {
   const long before = preview_paints.Count();
-  menu.hide();
-  entry.trigger();
+  choice();
   return RunEventsUntil([&] { return preview_paints.Count() > before; });
 }
 
-// The first opening, once: it makes the menu's actions for every entry the load added.
+// The first opening, once: it shows every entry the load added, as actions or as a list.
 void BM_FirstOpenOfPictureMenu(benchmark::State& state) {
   QMenu& menu = PictureMenu();
   const PaintCounter menu_paints(menu);
@@ -67,7 +65,7 @@ void BM_FirstOpenOfPictureMenu(benchmark::State& state) {
     state.SetIterationTime(seconds);
     menu.hide();
   }
-  state.counters["entries"] = static_cast<double>(menu.actions().size() - 1);
+  state.counters["entries"] = static_cast<double>(PictureEntries(menu));
 }
 
 void BM_OpenPictureMenuAndChooseLast(benchmark::State& state) {
@@ -79,12 +77,12 @@ void BM_OpenPictureMenuAndChooseLast(benchmark::State& state) {
   for (auto _ : state) {
     bool done = true;
     const double open = SecondsOf([&] { done = OpenPictureMenu(menu, menu_paints); });
-    QAction* last = LastEnabledPicture(menu);
-    if (!done || last == nullptr) {
+    const std::function<void()> last = LastEnabledPictureChoice(menu);
+    if (!done || !last) {
       state.SkipWithError("the picture menu did not open with an entry to choose");
       break;
     }
-    const double choose = SecondsOf([&] { done = Choose(menu, *last, preview_paints); });
+    const double choose = SecondsOf([&] { done = Choose(last, preview_paints); });
     if (!done) {
       state.SkipWithError("the preview was not repainted");
       break;
@@ -108,19 +106,15 @@ void BM_ChoosePicture(benchmark::State& state) {
     state.SkipWithError("the picture menu did not open");
     return;
   }
-  QAction* last = LastEnabledPicture(menu);
+  const std::function<void()> last = LastEnabledPictureChoice(menu);
   menu.hide();
-  if (last == nullptr) {
+  if (!last) {
     state.SkipWithError("the picture menu has no entry to choose");
     return;
   }
   for (auto _ : state) {
     bool done = true;
-    state.SetIterationTime(SecondsOf([&] {
-      const long before = preview_paints.Count();
-      last->trigger();
-      done = RunEventsUntil([&] { return preview_paints.Count() > before; });
-    }));
+    state.SetIterationTime(SecondsOf([&] { done = Choose(last, preview_paints); }));
     if (!done) {
       state.SkipWithError("the preview was not repainted");
       break;
@@ -166,7 +160,7 @@ int main(int argc, char** argv) {
   const bench::ScopedWorkingDirectory in_folder(folder.path());
 
   const std::string suffix = "/records:" + std::to_string(records);
-  // Registered in the order they must run: only the first opening makes the menu's actions.
+  // Registered in the order they must run: only the first opening takes in the entries.
   benchmark::RegisterBenchmark(("BM_FirstOpenOfPictureMenu" + suffix).c_str(),
                                bench::BM_FirstOpenOfPictureMenu)
       ->Iterations(1)

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <chrono>
@@ -26,14 +28,37 @@ framework::detail::ViewWidget& Preview() {
   return *AfxGetApp()->GetMainFrame()->GetActiveView()->Widget();
 }
 
-QAction* LastEnabledPicture(QMenu& menu) {
+int PictureEntries(QMenu& menu) {
+  if (const QListView* list = menu.findChild<QListView*>(); list != nullptr) {
+    return list->model()->rowCount() - 1;
+  }
+  return static_cast<int>(menu.actions().size()) - 1;
+}
+
+std::function<void()> LastEnabledPictureChoice(QMenu& menu) {
+  if (QListView* list = menu.findChild<QListView*>(); list != nullptr) {
+    const QAbstractItemModel& rows = *list->model();
+    for (int row = rows.rowCount() - 1; row >= 0; --row) {
+      if ((rows.flags(rows.index(row, 0)) & Qt::ItemIsEnabled) != 0) {
+        return [list, row] {
+          list->setCurrentIndex(list->model()->index(row, 0));
+          QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+          QCoreApplication::sendEvent(list, &enter);
+        };
+      }
+    }
+    return {};
+  }
   const QList<QAction*> actions = menu.actions();
   for (auto it = actions.rbegin(); it != actions.rend(); ++it) {
-    if (!(*it)->isSeparator() && (*it)->isEnabled()) {
-      return *it;
+    if (QAction* action = *it; !action->isSeparator() && action->isEnabled()) {
+      return [&menu, action] {
+        menu.hide();
+        action->trigger();
+      };
     }
   }
-  return nullptr;
+  return {};
 }
 
 bool RunEventsUntil(const std::function<bool()>& done) {

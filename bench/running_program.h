@@ -6,7 +6,6 @@
 #include <QObject>
 #include <functional>
 
-class QAction;
 class QMenu;
 
 namespace framework::detail {
@@ -19,9 +18,15 @@ namespace bench {
 QMenu& PictureMenu();
 framework::detail::ViewWidget& Preview();
 
-// The last entry of the picture menu that does something when chosen (later ones are shown
-// disabled); nullptr when the menu has none yet.
-QAction* LastEnabledPicture(QMenu& menu);
+// The picture menu's entries, once it has been opened: its actions, or the rows of the list
+// that a long menu shows instead, less the separator.
+int PictureEntries(QMenu& menu);
+
+// Chooses the last entry of the picture menu that does something when chosen (later ones are
+// shown disabled) as a user does: a long menu's list gets Enter on that entry, an ordinary
+// menu closes and the entry's action is triggered, as a click does. Empty when the menu has
+// no such entry yet.
+std::function<void()> LastEnabledPictureChoice(QMenu& menu);
 
 // Runs the event loop until done() holds; false when that took more than ten seconds.
 bool RunEventsUntil(const std::function<bool()>& done);

@@ -1,9 +1,13 @@
 // MenuBinding: shows a CMenu as a window's menu bar.
 //
 // The popups' items stay data in the CMenu until a popup is about to open; then the items
-// added since it last opened get their actions, each made once and kept. So a popup of tens of
-// thousands of entries costs nothing until someone opens it. Each action carries its command
-// number and is enabled when the item is not grayed and someone handles its command.
+// added since it last opened are shown, so a popup of tens of thousands of entries costs
+// nothing until someone opens it. An ordinary popup gets one action per item, each made once
+// and kept, carrying its command number and enabled when the item is not grayed and someone
+// handles its command. A long popup (more than kLongPopupItems items, none of them a submenu)
+// shows its items in one scrolling list instead (LongPopupList), with the same texts, order,
+// command numbers and enabled state. Either way a choice reaches Commands::send through the
+// popup's triggered signal.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +16,23 @@
 #include <vector>
 
 class CMenu;
+class QAction;
 class QMenu;
 class QMenuBar;
+class QWidgetAction;
 
 namespace framework::detail {
+
+class LongPopupList;
+
+// Past this many items a popup shows them in a list. Qt compares each action added to a menu
+// with every action already in it, so the first opening of a menu of n actions grows with
+// n * n (measured on this machine: 17 ms for 1,025 entries, 41 ms for 4,096, 2 s for 65,535),
+// and a choice looks through the menu's connections, two per action. Up to 2,048 entries the
+// ordinary menu still opens in about 21 ms and that look-up costs under 0.1 ms; up to there
+// the real menu is kept, with everything a menu does (mnemonics, submenus, accessibility).
+// A menu that long is many screens tall, where a scrolling list serves better anyway.
+inline constexpr int kLongPopupItems = 2048;
 
 class MenuBinding {
  public:
@@ -36,11 +53,17 @@ class MenuBinding {
   struct Popup {
     const CMenu* menu;
     QMenu* qt_menu;
-    int items_shown = 0;  // the CMenu's first items that have their actions
+    int items_shown = 0;                   // the CMenu's first items that are shown
+    bool has_submenus = false;             // among those items; a list cannot show a submenu
+    LongPopupList* list = nullptr;         // a long popup's list, else nullptr
+    QWidgetAction* list_action = nullptr;  // the action that holds it
+    std::uint16_t list_choice = 0;         // the command of the list's entry being chosen
   };
 
   void BindPopup(const CMenu& menu, QMenu& qt_menu);
   void Sync(Popup& popup);
+  void ShowAsList(Popup& popup);
+  void OnTriggered(const Popup& popup, QAction& action);
 
   QMenuBar& bar_;
   Commands commands_;

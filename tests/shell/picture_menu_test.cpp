@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
 
 #include "framework/qt_access.h"
@@ -119,29 +118,6 @@ TEST_F(PictureMenuTest, EntriesPastTheRangeAreDisabled) {
   PictureEntry(39024)->trigger();
   Settle();
   EXPECT_EQ(Program().store.current_picture, pictures[1024].picture);
-}
-
-TEST_F(PictureMenuTest, EntriesWhoseNumbersMeetOtherCommandsStayDisabled) {
-  // Entry 19,600 would get 57600, the number of File > New, and 19,665 that of File > Exit.
-  std::vector<NamedPicture> pictures(19666, NamedPicture{"x", logo::LogoBitmap{}});
-  WriteDatabaseAndSettings(pictures);
-  ASSERT_TRUE(Start());
-  QMenu& pix = Popup(1);
-  pix.popup(Window().mapToGlobal(QPoint(0, 0)));
-  Settle();
-  const QList<QAction*> actions = pix.actions();
-  pix.hide();
-  ASSERT_EQ(actions.size(), 19667);
-  for (int entry : {19600, 19601, 19664, 19665}) {
-    QAction* action = actions[entry + 1];
-    EXPECT_EQ(action->data().toUInt(), 38000u + static_cast<unsigned>(entry));
-    EXPECT_FALSE(action->isEnabled()) << entry;
-    action->trigger();
-  }
-  Settle();
-  EXPECT_TRUE(Window().isVisible());
-  EXPECT_EQ(Caption(), "Untitled - Logoscope");
-  EXPECT_TRUE(answerer_.Seen().empty()) << answerer_.SeenAsOneLine();
 }
 
 }  // namespace

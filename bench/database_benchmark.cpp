@@ -11,10 +11,10 @@
 #include "bench/floor_comparison.h"
 #include "bench/plain_io.h"
 #include "bench/sample_files.h"
-#include "bench/scratch_folder.h"
 #include "bench/silent_user_interface.h"
 #include "logo/backup_database.h"
 #include "logo/logo_store.h"
+#include "tests/support/scratch_folder.h"
 
 namespace bench {
 namespace {
@@ -31,9 +31,9 @@ void RegisterSizes(benchmark::internal::Benchmark* benchmark) {
 // the records after the file's buffer is gone.
 void BM_LoadDatabase(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  const ScratchFolder folder;
+  const logo::testing::TempDir folder;
   const std::filesystem::path database = PrepareDatabaseFolder(folder.path(), count);
-  const ScopedWorkingDirectory in_folder(folder.path());
+  const logo::testing::ScopedWorkingDirectory in_folder(folder.path());
   SilentUserInterface ui;
   std::vector<std::uint8_t> buffer(std::filesystem::file_size(database));
   std::vector<std::uint8_t> copy_buffer(buffer.size());
@@ -72,9 +72,9 @@ BENCHMARK(BM_LoadDatabase)->Apply(RegisterSizes);
 // folder), to tell the cost of that safety from the cost of the program's own steps.
 void BM_SaveDatabase(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  const ScratchFolder folder;
+  const logo::testing::TempDir folder;
   PrepareDatabaseFolder(folder.path(), count);
-  const ScopedWorkingDirectory in_folder(folder.path());
+  const logo::testing::ScopedWorkingDirectory in_folder(folder.path());
   SilentUserInterface ui;
 
   logo::LogoStore store;

@@ -9,16 +9,16 @@
 #include "bench/floor_comparison.h"
 #include "bench/plain_io.h"
 #include "bench/sample_files.h"
-#include "bench/scratch_folder.h"
 #include "bench/silent_user_interface.h"
 #include "logo/graphic_file.h"
 #include "logo/logo_store.h"
+#include "tests/support/scratch_folder.h"
 
 namespace bench {
 namespace {
 
 void BM_ImportGraphicFile(benchmark::State& state) {
-  const ScratchFolder folder;
+  const logo::testing::TempDir folder;
   const std::filesystem::path logo_file = folder / "operator.nol";
   const Bytes logo_bytes = SampleOperatorLogo();
   WriteBytes(logo_file, logo_bytes);

@@ -23,10 +23,10 @@
 
 #include "bench/running_program.h"
 #include "bench/sample_files.h"
-#include "bench/scratch_folder.h"
 #include "framework/qt_access.h"
 #include "framework/win_app.h"
 #include "shell/lumio.h"
+#include "tests/support/scratch_folder.h"
 
 namespace bench {
 namespace {
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const bench::ScratchFolder folder;
+  const logo::testing::TempDir folder;
   bench::PrepareDatabaseFolder(folder.path(), records);
   const std::filesystem::path runtime = folder / "runtime";
   std::filesystem::create_directory(runtime);
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
   ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  const bench::ScopedWorkingDirectory in_folder(folder.path());
+  const logo::testing::ScopedWorkingDirectory in_folder(folder.path());
 
   const std::string suffix = "/records:" + std::to_string(records);
   // Registered in the order they must run: only the first opening takes in the entries.

@@ -13,14 +13,14 @@
 
 #include "bench/reporting_child.h"
 #include "bench/sample_files.h"
-#include "bench/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace bench {
 namespace {
 
 void BM_StartUpToFirstPaint(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  const ScratchFolder folder;
+  const logo::testing::TempDir folder;
   const std::filesystem::path start_folder = folder / "start";
   PrepareDatabaseFolder(start_folder, count);
   // The program's profile settings (its recent-file list) go to the scratch folder, so that

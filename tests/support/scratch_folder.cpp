@@ -1,22 +1,22 @@
-#include "bench/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
-namespace bench {
+namespace logo::testing {
 
-ScratchFolder::ScratchFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "logoscope-bench.XXXXXX").string();
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "logoscope-test-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("cannot make a scratch folder under " + pattern);
+    std::fprintf(stderr, "cannot make a temporary folder from %s\n", pattern.c_str());
+    std::abort();
   }
   path_ = pattern;
 }
 
-ScratchFolder::~ScratchFolder() {
+TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }
@@ -31,4 +31,4 @@ ScopedWorkingDirectory::~ScopedWorkingDirectory() {
   std::filesystem::current_path(previous_, ignored);
 }
 
-}  // namespace bench
+}  // namespace logo::testing

@@ -1,0 +1,43 @@
+// Scratch folders for tests and benchmarks: a fresh temporary folder that is removed with
+// everything in it, and a scope that works in another folder and returns afterwards (the
+// database load finds its settings file in the working directory).
+//
+// Plain C++ with no test framework, so that benchmarks can use it too.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace logo::testing {
+
+// A fresh folder under the system's temporary folder, removed with everything in it. When no
+// folder can be made the process ends with a message: nothing could run without it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+  [[nodiscard]] std::filesystem::path operator/(std::string_view name) const {
+    return path_ / name;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Changes the working directory for one scope and changes it back after.
+class ScopedWorkingDirectory {
+ public:
+  explicit ScopedWorkingDirectory(const std::filesystem::path& directory);
+  ~ScopedWorkingDirectory();
+  ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
+  ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+}  // namespace logo::testing

@@ -95,25 +95,4 @@ void Fail(std::string_view condition, const char* file, int line) {
   std::abort();
 }
 
-void SilentUserInterface::AddPictureMenuItem(std::string_view name) {
-  calls.push_back("AddPictureMenuItem " + std::string(name));
-}
-
-void SilentUserInterface::RefreshMenuBar() {
-  calls.emplace_back("RefreshMenuBar");
-}
-
-void SilentUserInterface::RepaintPreview() {
-  calls.emplace_back("RepaintPreview");
-}
-
-void SilentUserInterface::ShowMessage(std::string_view text) {
-  calls.push_back("ShowMessage " + std::string(text));
-}
-
-std::optional<std::string> SilentUserInterface::ChooseFileToOpen(const FileFilter& filter) {
-  calls.push_back("ChooseFileToOpen " + filter.description + "|" + filter.pattern);
-  return std::nullopt;
-}
-
 }  // namespace logo::fuzzing

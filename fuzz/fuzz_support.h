@@ -1,8 +1,8 @@
 // What the fuzz targets share: a scratch folder on a memory-backed file system where each
-// input becomes a real file (the program reads files, so the targets do too), a user
-// interface that records every call and cancels every dialog, and a check that stops the run
-// with the failed condition, so that libFuzzer keeps the input that broke an invariant just as
-// it keeps one that crashed.
+// input becomes a real file (the program reads files, so the targets do too), and a check that
+// stops the run with the failed condition, so that libFuzzer keeps the input that broke an
+// invariant just as it keeps one that crashed. The targets' user interface is the tests'
+// RecordingUserInterface: every call one line, and every open-file dialog cancelled.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "logo/user_interface.h"
 
 namespace logo::fuzzing {
 
@@ -47,20 +45,6 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
 // Prints what failed and aborts, which libFuzzer reports as a crash with the input saved.
 [[noreturn]] void Fail(std::string_view condition, const char* file, int line);
-
-// A user interface for unattended runs: every call is one line in calls, as
-// "AddPictureMenuItem name", "RefreshMenuBar", "RepaintPreview", "ShowMessage text",
-// "ChooseFileToOpen description|pattern"; the open-file dialog is always cancelled.
-class SilentUserInterface : public UserInterface {
- public:
-  std::vector<std::string> calls;
-
-  void AddPictureMenuItem(std::string_view name) override;
-  void RefreshMenuBar() override;
-  void RepaintPreview() override;
-  void ShowMessage(std::string_view text) override;
-  std::optional<std::string> ChooseFileToOpen(const FileFilter& filter) override;
-};
 
 }  // namespace logo::fuzzing
 

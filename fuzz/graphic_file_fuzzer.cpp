@@ -16,6 +16,7 @@
 #include "logo/graphic_file.h"
 #include "logo/logo_store.h"
 #include "logo/messages.h"
+#include "tests/support/recording_user_interface.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   all_dark.bytes.fill(0xFF);
   store.current_picture = all_dark;
 
-  logo::fuzzing::SilentUserInterface ui;
+  logo::testing::RecordingUserInterface ui;
   const bool imported = logo::ImportGraphicFile(path.string(), store, ui);
 
   const std::size_t header_size = HeaderSizeOf(input);

@@ -13,6 +13,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "logo/database_location.h"
+#include "tests/support/recording_user_interface.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> input(data, size);
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected.pop_back();
   }
 
-  logo::fuzzing::SilentUserInterface ui;
+  logo::testing::RecordingUserInterface ui;
   const std::optional<std::string> path = logo::LocateDatabase(ui);
   FUZZ_CHECK(path.has_value());
   FUZZ_CHECK(*path == expected);

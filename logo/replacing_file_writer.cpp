@@ -90,7 +90,9 @@ ReplaceFileResult ReplaceFileContents(const std::string& path,
   mode_t mode = 0666 & ~CurrentUmask();
   bool keep_owner = false;
   if (::stat(target->c_str(), &old_file) == 0) {
-    if (!S_ISREG(old_file.st_mode)) {
+    // The rename needs only the folder's permission; a file its user may not write (a
+    // read-only backup) is refused as it would be by opening it for writing.
+    if (!S_ISREG(old_file.st_mode) || ::access(target->c_str(), W_OK) != 0) {
       return ReplaceFileResult::kCouldNotCreate;
     }
     mode = old_file.st_mode & 07777;
@@ -100,10 +102,12 @@ ReplaceFileResult ReplaceFileContents(const std::string& path,
   }
 
   const std::filesystem::path folder = target->parent_path();
-  // A hidden name beside the file, made unique by mkostemp. Built by appending: GCC 12 warns
-  // falsely (-Wrestrict) about "." + string at -O3.
+  // A hidden name beside the file, made unique by mkostemp. The file's own name is cut so that
+  // the temporary name stays within a file system's 255 bytes however long the file's name is.
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) about "." + string at -O3.
+  constexpr std::size_t kMaxNameInTemporary = 200;
   std::string temporary_name = ".";
-  temporary_name += target->filename().string();
+  temporary_name += target->filename().string().substr(0, kMaxNameInTemporary);
   temporary_name += ".XXXXXX";
   std::string temporary = (folder / temporary_name).string();
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);

@@ -216,6 +216,41 @@ TEST(BadInput, FilesWithoutReadPermissionAreReportedAndKept) {
   }
 }
 
+// A database its user may not write (a read-only backup) is not replaced, although the
+// folder would let the save rename a new file over it: the save is refused as opening the
+// file for writing would be. Root may write any file, so the save runs in a child that has
+// given up its capabilities.
+TEST(BadInput, ReadOnlyDatabaseIsRefusedAndKept) {
+  const TempDir dir;
+  const fs::path database = dir / "LogoferryDB.PDB";
+  const Bytes before = DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("a", 1)});
+  WriteFile(database, before);
+  fs::permissions(database, fs::perms::owner_read);
+
+  const std::optional<std::string> outcome = RunInChild([&] {
+    if (!DropAllCapabilities()) {
+      return std::string(kCannotSetUp) + "capset: " + std::strerror(errno);
+    }
+    if (::access(database.c_str(), W_OK) == 0) {
+      return std::string(kCannotSetUp) + "the file can still be written";
+    }
+    DatabaseState state;
+    state.path = database.string();
+    LogoStore store;
+    store.collection.AppendRecord("b", LogoBitmap{});
+    RecordingUserInterface ui;
+    return Outcome(SaveDatabase(state, store, ui), ui);
+  });
+  ASSERT_TRUE(outcome) << "the child crashed or blocked";
+  if (outcome->starts_with(kCannotSetUp)) {
+    GTEST_SKIP() << *outcome;
+  }
+  EXPECT_EQ(*outcome, "false\n" + Said(messages::kCouldNotOpenDatabaseForWriting));
+  EXPECT_EQ(ReadFile(database), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+      << "no temporary file may be left beside the database";
+}
+
 // A database path that names a FIFO or a device: the load is refused at once. A FIFO must
 // not hold the start until some other program writes into it.
 TEST(BadInput, DatabaseThatIsNoRegularFileFailsTheLoadAtOnce) {

@@ -229,6 +229,21 @@ TEST_F(SaveFaultInjection, RenameRefusedAtTheLastStepKeepsTheOldDatabase) {
   EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"LogoferryDB.PDB"});
 }
 
+// A database whose name takes up nearly all of the 255 bytes a file system allows still saves: the
+// temporary file beside it must not get a longer name than the folder can hold.
+TEST_F(SaveFaultInjection, DatabaseWithALongNameStillSaves) {
+  const fs::path folder = dir_ / "disk";
+  fs::create_directory(folder);
+  const fs::path database = folder / (std::string(250, 'n') + ".PDB");
+  WriteFile(database, kOldDatabase);
+  const LogoStore store = StoreOf(2, 3);
+
+  EXPECT_TRUE(SaveTo(database, store));
+  EXPECT_EQ(Told(), Only(messages::kReinstallDatabase));
+  EXPECT_EQ(ReadFile(database).size(), 412u);
+  EXPECT_EQ(NamesIn(folder), std::vector<std::string>{database.filename().string()});
+}
+
 // Through links the save reaches the file they name and replaces that file, beside it, so
 // that the rename stays on its file system; every link stays as it was.
 TEST_F(SaveFaultInjection, SymbolicLinksToAFileHaveThatFileReplaced) {

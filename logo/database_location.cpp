@@ -1,6 +1,7 @@
 #include "logo/database_location.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,11 +34,24 @@ class NotedWorkingDirectory {
 // The settings file's first line without its line break; a file written on a system whose
 // text files end lines with CR LF works too. Nothing when there is no settings file.
 std::optional<std::string> ReadSettings() {
+  // Opened without blocking: a FIFO in the settings file's place would otherwise hold the
+  // start until some other program wrote into it. Only a regular file holds a path; anything
+  // else there (a folder, a FIFO) reads as an empty line, which the load then reports.
+  const int fd = ::open(kSettingsFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return std::string();
+  }
   // The C library's stream rather than a C++ one: it is read at every start, and this is
   // the lighter of the two to set up for one short line.
-  std::FILE* settings = std::fopen(kSettingsFileName, "r");
+  std::FILE* settings = ::fdopen(fd, "r");
   if (settings == nullptr) {
-    return std::nullopt;
+    ::close(fd);
+    return std::string();
   }
   char* line = nullptr;
   std::size_t capacity = 0;

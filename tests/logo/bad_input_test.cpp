@@ -251,6 +251,23 @@ TEST(BadInput, ReadOnlyDatabaseIsRefusedAndKept) {
       << "no temporary file may be left beside the database";
 }
 
+// A FIFO in the settings file's place does not hold the start: it reads as an empty path at
+// once, without asking the user, and the load then reports the database as unreadable.
+TEST(BadInput, SettingsFileThatIsAFifoReadsAsAnEmptyPath) {
+  const TempDir dir;
+  const ScopedWorkingDirectory in_dir(dir.path());
+  ASSERT_EQ(::mkfifo(kSettingsFileName, 0600), 0);
+  const std::optional<std::string> outcome = RunInChild([] {
+    DatabaseState state;
+    LogoStore store;
+    RecordingUserInterface ui;
+    return Outcome(LoadDatabase(state, store, ui), ui) + "\npath '" + state.path + "'";
+  });
+  ASSERT_TRUE(outcome) << "the start crashed or blocked";
+  EXPECT_EQ(*outcome, "false\n" + Said(messages::kCouldNotReadDatabase) + "\npath ''");
+  EXPECT_TRUE(fs::is_fifo(dir / kSettingsFileName)) << "the settings file is never rewritten";
+}
+
 // A database path that names a FIFO or a device: the load is refused at once. A FIFO must
 // not hold the start until some other program writes into it.
 TEST(BadInput, DatabaseThatIsNoRegularFileFailsTheLoadAtOnce) {

@@ -3,8 +3,8 @@
 // Besides crashes and sanitizer reports, it fails on a wrong reading: a file of fewer than
 // three bytes or with another signature is refused with "No valid Pix file." and changes
 // nothing; any other file imports, its pixel k (0 to 1,007) being dark exactly when the byte
-// at header + k is present and is '1', with the name, the menu entry and the record as
-// specified for the file name.
+// at header + k is present and is '1', with the name, the menu entry and the record that
+// the import makes from the file name.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -395,7 +395,7 @@ TEST(BadInput, NamesWithAmpersandsAndBytesThatAreNotUtf8AreKeptAsTheyAre) {
     std::string file_name, name;
   };
   for (const Case& c :
-       {Case{"Tom & Jerry.nol", "Tom & Jerry"}, Case{"R&&D.ngg", "R&&D"}, Case{"&.ncg", "&"},
+       {Case{"Salt & Pepper.nol", "Salt & Pepper"}, Case{"R&&D.ngg", "R&&D"}, Case{"&.ncg", "&"},
         Case{"caf\xE9&\xFF.nol", "caf\xE9&\xFF"}, Case{"\xC3.nol", "\xC3"}}) {
     SCOPED_TRACE(c.file_name);
     const TempDir dir;
@@ -415,7 +415,7 @@ TEST(BadInput, NamesWithAmpersandsAndBytesThatAreNotUtf8AreKeptAsTheyAre) {
   fs::create_directory(folder);
   const fs::path database = folder / "LogoferryDB.PDB";
   WriteFile(dir / kSettingsFileName, database.string() + "\n");
-  const std::vector<std::string> names = {"Tom & Jerry", "&&&", "\x80\x81\x9F\xA0\xFF",
+  const std::vector<std::string> names = {"Salt & Pepper", "&&&", "\x80\x81\x9F\xA0\xFF",
                                           "\xC3\x28 broken", "\xE2\x82 cut"};
   std::vector<StoredRecord> records;
   for (const std::string& name : names) {

@@ -47,7 +47,7 @@ class DatabaseLocation : public ::testing::Test {
 TEST_F(DatabaseLocation, FirstRunAsksOnceAndRemembersThePathInTheStartingFolder) {
   for (const std::string& path :
        {std::string("/home/palm/Backup/LogoferryDB.PDB"),
-        std::string("/mnt/c/Palm Desktop/Ann Lee/Backup/LogoferryDB.PDB")}) {
+        std::string("/mnt/c/Handheld Backups/user one/LogoferryDB.PDB")}) {
     SCOPED_TRACE(path);
     fs::remove(start_ / kSettingsFileName);
     ScopedWorkingDirectory in_start(start_);
@@ -82,8 +82,8 @@ TEST_F(DatabaseLocation, ExistingSettingsFileGivesItsFirstLineAndStaysAsItWas) {
   };
   for (const Case& c : {
            Case{"/srv/palm backup/LogoferryDB.PDB\n", "/srv/palm backup/LogoferryDB.PDB"},
-           Case{"C:\\Palm\\AnnL\\Backup\\LogoferryDB.PDB\r\n",
-                "C:\\Palm\\AnnL\\Backup\\LogoferryDB.PDB"},
+           Case{"C:\\Handheld\\user\\LogoferryDB.PDB\r\n",
+                "C:\\Handheld\\user\\LogoferryDB.PDB"},
            Case{"/no/line/break/LogoferryDB.PDB", "/no/line/break/LogoferryDB.PDB"},
            Case{"/first/LogoferryDB.PDB\n/second/LogoferryDB.PDB\n", "/first/LogoferryDB.PDB"},
            Case{"\n", ""},

@@ -59,6 +59,8 @@ bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface&
   const auto header_bytes =
       HeaderBytesAfter(std::string_view(signature.data(), static_cast<std::size_t>(file.gcount())));
   if (!header_bytes) {
+    // Closed before the message, which waits for the user: the file is not held meanwhile.
+    file.close();
     ui.ShowMessage(messages::kNoValidPixFile);
     return false;
   }

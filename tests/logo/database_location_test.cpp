@@ -62,7 +62,8 @@ TEST_F(DatabaseLocation, FirstRunAsksOnceAndRemembersThePathInTheStartingFolder)
       ASSERT_EQ(ui.filters_asked.size(), 1u);
       EXPECT_EQ(ui.filters_asked[0].description, "Logoferry Backup Database");
       EXPECT_EQ(ui.filters_asked[0].pattern, "LogoferryDB.PDB");
-      EXPECT_EQ(fs::current_path(), start_) << "the folder the program started in is current again";
+      EXPECT_TRUE(fs::equivalent(fs::current_path(), start_))
+          << "the folder the program started in is current again";
       EXPECT_EQ(ReadFile(start_ / kSettingsFileName), BytesOf(path + "\n"));
       EXPECT_FALSE(fs::exists(elsewhere_ / kSettingsFileName));
     }
@@ -82,8 +83,7 @@ TEST_F(DatabaseLocation, ExistingSettingsFileGivesItsFirstLineAndStaysAsItWas) {
   };
   for (const Case& c : {
            Case{"/srv/palm backup/LogoferryDB.PDB\n", "/srv/palm backup/LogoferryDB.PDB"},
-           Case{"C:\\Handheld\\user\\LogoferryDB.PDB\r\n",
-                "C:\\Handheld\\user\\LogoferryDB.PDB"},
+           Case{"C:\\Handheld\\user\\LogoferryDB.PDB\r\n", "C:\\Handheld\\user\\LogoferryDB.PDB"},
            Case{"/no/line/break/LogoferryDB.PDB", "/no/line/break/LogoferryDB.PDB"},
            Case{"/first/LogoferryDB.PDB\n/second/LogoferryDB.PDB\n", "/first/LogoferryDB.PDB"},
            Case{"\n", ""},

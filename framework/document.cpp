@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "framework/frame_wnd.h"
 #include "framework/framework_texts.h"
@@ -23,8 +24,12 @@ bool CDocument::OnNewDocument() {
 }
 
 bool CDocument::OnOpenDocument(const std::string& path) {
+  // Only a regular file counts: opening a named pipe would wait for a writer that may never
+  // come, and a directory or device is no document.
+  std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(path, error) && !error;
   QFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::ReadOnly)) {
+  if (!regular || !file.open(QIODevice::ReadOnly)) {
     AfxMessageBox(framework::texts::kFailedToOpenDocument);
     return false;
   }

@@ -1,9 +1,9 @@
 // CDocument: the document, its file's path and its title, and its views.
 //
-// A new document has no path and the title "Untitled". The base open step checks that the file
-// opens for reading (telling the user the framework's own text when it does not), then lets
-// Serialize load it; the document template gives the document its path and title only after
-// the whole open succeeded.
+// A new document has no path and the title "Untitled". The base open step checks that the path
+// names a regular file that opens for reading (telling the user the framework's own text when
+// it does not), then lets Serialize load it; the document template gives the document its path
+// and title only after the whole open succeeded.
 #pragma once
 
 #include <string>

@@ -42,7 +42,6 @@ void LongPopupList::CatchUp() {
       delegate_->Fit(items_->TextAt(row));
     }
   }
-  HideCollapsedSeparators(first);
   // As tall as the entries, but no taller than a menu may be on this screen: the screen's
   // free height less the popup's frame and margins, in whole rows.
   const QSize row = delegate_->RowSize();
@@ -58,32 +57,6 @@ void LongPopupList::CatchUp() {
                         : std::max(rows, 1);
   const int scroll_bar = shown < rows ? style->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
   setFixedSize(row.width() + scroll_bar, shown * row.height());
-}
-
-// As a menu does: of a run of separators only the first shows, and only between two entries.
-// The run that ended the list may now be followed by an entry, so it is looked at again.
-void LongPopupList::HideCollapsedSeparators(int first) {
-  const int rows = items_->rowCount();
-  int row = first;
-  while (row > 0 && items_->IsSeparator(row - 1)) {
-    --row;
-  }
-  while (row < rows) {
-    if (!items_->IsSeparator(row)) {
-      entry_seen_ = true;
-      ++row;
-      continue;
-    }
-    int end = row;
-    while (end < rows && items_->IsSeparator(end)) {
-      ++end;
-    }
-    setRowHidden(row, !entry_seen_ || end == rows);
-    for (int hidden = row + 1; hidden < end; ++hidden) {
-      setRowHidden(hidden, true);
-    }
-    row = end;
-  }
 }
 
 void LongPopupList::Reset() {

@@ -7,8 +7,8 @@
 // menu: the entry under the mouse or moved to with the arrow keys, Page Up/Down, Home and End
 // is highlighted; a click or Enter on an entry that can be chosen hands its command to choose;
 // Escape and Left/Right go on to the popup, which closes or moves along the menu bar. Typing
-// moves to the entry whose text starts so; a list has no mnemonics. Separators collapse as in a
-// menu: none at the top or bottom, one of a run.
+// moves to the entry whose text starts so; a list has no mnemonics. Separators show where they
+// are, as in the popups of this program, which never collapse them.
 #pragma once
 
 #include <QListView>
@@ -49,13 +49,11 @@ class LongPopupList : public QListView {
   [[nodiscard]] int NextChoosable(int row, int step) const;
   [[nodiscard]] int RowsPerPage() const;
   void Highlight(int row);
-  void HideCollapsedSeparators(int first);
   void MoveHighlight(int target, int step);
 
   MenuItemsModel* items_;
   MenuItemDelegate* delegate_;
   std::function<void(std::uint16_t)> choose_;
-  bool entry_seen_ = false;  // a row that is no separator has been taken in
 };
 
 }  // namespace framework::detail

@@ -39,6 +39,9 @@ MenuBinding::~MenuBinding() = default;
 void MenuBinding::BindPopup(const CMenu& menu, QMenu& qt_menu) {
   popups_.push_back(std::make_unique<Popup>(Popup{&menu, &qt_menu}));
   Popup* popup = popups_.back().get();
+  // A menu shows its separators where they are; Qt would drop one that opens the menu, such as
+  // the one the picture menu starts with.
+  qt_menu.setSeparatorsCollapsible(false);
   QObject::connect(&qt_menu, &QMenu::aboutToShow, &qt_menu, [this, popup] {
     Sync(*popup);
     if (popup->list != nullptr) {

@@ -5,6 +5,16 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTest>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <stop_token>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/qt_access.h"
 #include "logo/messages.h"
@@ -145,6 +155,37 @@ TEST_F(DocumentTest, AFileThatIsNoGraphicIsReportedAndChangesNothing) {
   TriggerFileMenuItem(ID_FILE_OPEN);
   EXPECT_THAT(answerer_.Seen(),
               ElementsAre(kOpenDialog, kOpenDialog, "message [Logoscope] No valid Pix file."));
+  EXPECT_EQ(Caption(), "good.nol - Logoscope");
+  EXPECT_THAT(Names(), ElementsAre("base", "good"));
+  EXPECT_EQ(Preview(), ExpectedPreview(PictureWith({{2, 2}})));
+}
+
+TEST_F(DocumentTest, ANamedPipeIsReportedAndChangesNothing) {
+  const std::string good = WriteNolFile("good.nol", PictureWith({{2, 2}}));
+  OpenThroughTheMenu(good);
+  const std::filesystem::path pipe = Folder() / "pipe.nol";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+  // Opening a pipe for reading waits for a writer. Should the program do so, this writer
+  // comes along, so that the test fails instead of hanging.
+  std::atomic<int> opened_by_the_program{0};
+  std::jthread writer([&pipe, &opened_by_the_program](const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      // Without a reader at the other end this fails at once.
+      if (const int end = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) {
+        ++opened_by_the_program;
+        ::close(end);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  answerer_.Then(ModalAnswerer::OpenFile(pipe.string()));
+  answerer_.Then(ModalAnswerer::PressOk());
+  TriggerFileMenuItem(ID_FILE_OPEN);
+  writer.request_stop();
+  writer.join();
+  EXPECT_EQ(opened_by_the_program, 0);
+  EXPECT_THAT(answerer_.Seen(), ElementsAre(kOpenDialog, kOpenDialog,
+                                            "message [Logoscope] Failed to open document."));
   EXPECT_EQ(Caption(), "good.nol - Logoscope");
   EXPECT_THAT(Names(), ElementsAre("base", "good"));
   EXPECT_EQ(Preview(), ExpectedPreview(PictureWith({{2, 2}})));

@@ -110,7 +110,7 @@ class LongPictureMenuTest : public ShellTest {
 
 TEST_F(LongPictureMenuTest, ShowsEveryEntryInOrderAfterTheSeparator) {
   std::vector<NamedPicture> pictures = Pictures(kPictures);
-  pictures[1].name = "Tom & Jerry";
+  pictures[1].name = "Salt & Pepper";
   pictures[2].name = "Caf\xE9 \x80";
   pictures[3].name = "&Enter";
   StartWith(pictures);
@@ -122,14 +122,15 @@ TEST_F(LongPictureMenuTest, ShowsEveryEntryInOrderAfterTheSeparator) {
     const std::string name = "p" + std::to_string(i);
     expected.push_back({name, name, 38000u + static_cast<unsigned>(i), 38000 + i <= 39024, false});
   }
-  expected[2].text = "Tom && Jerry";
-  expected[2].shown = "Tom & Jerry";
+  expected[2].text = "Salt && Pepper";
+  expected[2].shown = "Salt & Pepper";
   expected[3].text = expected[3].shown = "Caf\xC3\xA9 \xE2\x82\xAC";
   expected[4].text = "&&Enter";
   expected[4].shown = "&Enter";
   EXPECT_EQ(RowsOf(*list), expected);
-  // As in an ordinary menu, a separator with no entry above it takes no room.
-  EXPECT_TRUE(list->isRowHidden(0));
+  // As in the ordinary picture menu, the separator comes first and takes its room.
+  EXPECT_FALSE(list->isRowHidden(0));
+  EXPECT_GT(list->visualRect(list->model()->index(0, 0)).height(), 0);
   EXPECT_FALSE(list->isRowHidden(1));
   // The list is all the popup shows: no entry is there twice.
   EXPECT_EQ(PictureMenu().actions().size(), 1);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "framework/qt_access.h"
@@ -54,18 +55,31 @@ TEST_F(PictureMenuTest, MenuBarHasItsTextsAndCommands) {
 
 TEST_F(PictureMenuTest, PicturesFollowTheSeparatorInCollectionOrder) {
   WriteDatabaseAndSettings({{"home", logo::LogoBitmap{}},
-                            {"Tom & Jerry", logo::LogoBitmap{}},
+                            {"Salt & Pepper", logo::LogoBitmap{}},
                             {"Caf\xE9 \x80", logo::LogoBitmap{}}});
   ASSERT_TRUE(Start());
   // Names show literally: '&' doubled so that it is no mnemonic; Windows-1252 decoded.
   EXPECT_EQ(EntriesOf(OpenPopup(1)),
             (std::vector<Entry>{{"", 0, true},
                                 {"home", 38000, true},
-                                {"Tom && Jerry", 38001, true},
+                                {"Salt && Pepper", 38001, true},
                                 {"Caf\xC3\xA9 \xE2\x82\xAC", 38002, true}}));
   QAction* ampersand = PictureEntry(38001);
   ASSERT_NE(ampersand, nullptr);
   EXPECT_TRUE(QKeySequence::mnemonic(ampersand->text()).isEmpty());
+
+  // On screen the separator is really there, above the first entry.
+  QMenu& menu = Popup(1);
+  menu.popup(Window().mapToGlobal(QPoint(0, 0)));
+  Settle();
+  ASSERT_TRUE(menu.isVisible());
+  const QList<QAction*> actions = menu.actions();
+  ASSERT_EQ(actions.size(), 4);
+  ASSERT_TRUE(actions[0]->isSeparator());
+  EXPECT_GT(menu.actionGeometry(actions[0]).height(), 0);
+  EXPECT_LE(menu.actionGeometry(actions[0]).bottom(), menu.actionGeometry(actions[1]).top());
+  menu.hide();
+  Settle();
 }
 
 TEST_F(PictureMenuTest, ChoosingAnEntryShowsItsRecord) {
@@ -112,8 +126,9 @@ TEST_F(PictureMenuTest, EntriesPastTheRangeAreDisabled) {
   EXPECT_EQ(entries[1026], (Entry{"p1025", 39025, false}));
   EXPECT_EQ(entries[1027], (Entry{"p1026", 39026, false}));
 
-  PictureEntry(39025)->trigger();
-  Settle();
+  // A disabled entry cannot be chosen; were its number sent anyway, nobody would handle it.
+  EXPECT_FALSE(PictureEntry(39025)->isEnabled());
+  EXPECT_FALSE(SendCommand(39025));
   EXPECT_EQ(Program().store.current_picture, pictures[0].picture);
   PictureEntry(39024)->trigger();
   Settle();

@@ -13,13 +13,17 @@
 #include <QMenu>
 #include <QPoint>
 #include <QTimer>
+#include <charconv>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "bench/running_program.h"
 #include "bench/sample_files.h"
@@ -122,15 +126,22 @@ void BM_ChoosePicture(benchmark::State& state) {
   }
 }
 
-// Takes --records=N out of the command line; the rest is the benchmark library's.
-std::size_t TakeRecordsArgument(int& argc, char** argv) {
+// Takes --records=N (1 to 65,535) out of the command line; the rest is the benchmark
+// library's. Nothing when N is no such number.
+std::optional<std::size_t> TakeRecordsArgument(int& argc, char** argv) {
   constexpr std::string_view kFlag = "--records=";
   std::size_t records = 1025;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument.starts_with(kFlag)) {
-      records = std::stoul(std::string(argument.substr(kFlag.size())));
+      const std::string_view number = argument.substr(kFlag.size());
+      const auto [end, error] =
+          std::from_chars(number.data(), number.data() + number.size(), records);
+      if (error != std::errc() || end != number.data() + number.size() || records == 0 ||
+          records > 65535) {
+        return std::nullopt;
+      }
     } else {
       argv[kept++] = argv[i];
     }
@@ -143,7 +154,13 @@ std::size_t TakeRecordsArgument(int& argc, char** argv) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  const std::size_t records = bench::TakeRecordsArgument(argc, argv);
+  const std::optional<std::size_t> records_argument = bench::TakeRecordsArgument(argc, argv);
+  if (!records_argument) {
+    std::fprintf(stderr, "usage: %s [--records=N] (N from 1 to 65535) [benchmark options]\n",
+                 argv[0]);
+    return 2;
+  }
+  const std::size_t records = *records_argument;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;

@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -22,6 +25,28 @@ std::optional<ChildReport> RunReportingChild(
     return std::nullopt;
   }
   const std::string program_path = program.string();
+  // The child's environment is made here, before the fork: between fork and exec the child
+  // may only make calls that allocate nothing.
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text = *entry;
+    const bool replaced = std::any_of(environment.begin(), environment.end(), [&](const auto& set) {
+      return text.starts_with(set.first + "=");
+    });
+    if (!replaced) {
+      entries.emplace_back(text);
+    }
+  }
+  for (const auto& [name, value] : environment) {
+    entries.push_back(name + "=" + value);
+  }
+  std::vector<char*> child_environment;
+  for (std::string& entry : entries) {
+    child_environment.push_back(entry.data());
+  }
+  child_environment.push_back(nullptr);
+  char* const arguments[] = {const_cast<char*>(program_path.c_str()), nullptr};
+
   const auto started = std::chrono::steady_clock::now();
   const pid_t child = ::fork();
   if (child < 0) {
@@ -30,15 +55,11 @@ std::optional<ChildReport> RunReportingChild(
     return std::nullopt;
   }
   if (child == 0) {
-    // Only what is safe between fork and exec; the environment is this process's copy.
+    // Only calls that are safe between fork and exec.
     if (::dup2(report_pipe[1], STDOUT_FILENO) < 0 || ::chdir(working_directory.c_str()) != 0) {
       ::_exit(127);
     }
-    for (const auto& [name, value] : environment) {
-      ::setenv(name.c_str(), value.c_str(), 1);
-    }
-    char* const arguments[] = {const_cast<char*>(program_path.c_str()), nullptr};
-    ::execv(program_path.c_str(), arguments);
+    ::execve(program_path.c_str(), arguments, child_environment.data());
     ::_exit(127);
   }
   ::close(report_pipe[1]);

@@ -25,9 +25,4 @@ inline std::uint16_t DecodeFixed16(std::span<const std::uint8_t, 2> in) {
   return static_cast<std::uint16_t>((in[0] << 8) | in[1]);
 }
 
-inline std::uint32_t DecodeFixed32(std::span<const std::uint8_t, 4> in) {
-  return (std::uint32_t{in[0]} << 24) | (std::uint32_t{in[1]} << 16) | (std::uint32_t{in[2]} << 8) |
-         std::uint32_t{in[3]};
-}
-
 }  // namespace logo

@@ -1,6 +1,11 @@
 #include "logo/database_location.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <string>
@@ -122,6 +127,35 @@ TEST_F(DatabaseLocation, SettingsFileThatCannotBeCreatedIsReported) {
   EXPECT_EQ(ui.calls,
             (std::vector<std::string>{
                 kPrompt, kDialog, "ShowMessage " + std::string(messages::kCouldNotWriteSettings)}));
+  EXPECT_FALSE(fs::exists(start_ / kSettingsFileName));
+}
+
+// A settings file that cannot be written whole (here a file-size limit of 16 bytes, in a child
+// that ignores SIGXFSZ so that the write fails instead) is not left behind half-written, where
+// the next start would read a cut path from it.
+TEST_F(DatabaseLocation, SettingsFileWrittenOnlyInPartIsRemoved) {
+  ScopedWorkingDirectory in_start(start_);
+  const std::string path = "/srv/handheld backups/" + std::string(100, 'x') + "/LogoferryDB.PDB";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{16, 16};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+      ::_exit(3);
+    }
+    RecordingUserInterface ui;
+    ui.dialog_answers.push_back(path);
+    const bool located = LocateDatabase(ui).has_value();
+    const std::vector<std::string> told = ui.Messages();
+    const bool reported = !told.empty() && told.back() == messages::kCouldNotWriteSettings;
+    ::_exit(!located && reported ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_NE(WEXITSTATUS(status), 3) << "cannot set a file-size limit";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the location must fail and say why";
   EXPECT_FALSE(fs::exists(start_ / kSettingsFileName));
 }
 

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "logo/database_location.h"
@@ -18,56 +18,95 @@
 namespace logo {
 namespace {
 
-// A file's bytes. The storage is not zeroed before the reads fill it: for a large database
-// that would be a pass over all of its bytes for nothing.
-struct FileBytes {
-  std::unique_ptr<std::uint8_t[]> data;
-  std::size_t size = 0;
+// An open file descriptor, closed when it goes.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  [[nodiscard]] int get() const { return fd_; }
 
-  [[nodiscard]] std::span<const std::uint8_t> bytes() const { return {data.get(), size}; }
+ private:
+  int fd_;
 };
 
-// The whole file at path, read in large pieces; nothing when it is not a regular file that
-// opens and reads to its end (a directory, a device, a read error).
-std::optional<FileBytes> ReadWholeFile(const std::string& path) {
-  // Without O_NONBLOCK a FIFO at the path would block the open until some writer came; a
-  // regular file reads the same either way.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    return std::nullopt;
-  }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  // The size is where the reads are expected to end; one byte more lets the last read see the
-  // end. Should the file grow meanwhile, the reads go on to its real end.
-  constexpr std::size_t kPiece = std::size_t{1} << 20;
-  std::size_t capacity = static_cast<std::size_t>(status.st_size) + 1;
-  FileBytes file{std::make_unique_for_overwrite<std::uint8_t[]>(capacity), 0};
-  while (true) {
-    if (file.size == capacity) {
-      capacity += kPiece;
-      auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-      std::copy_n(file.data.get(), file.size, larger.get());
-      file.data = std::move(larger);
-    }
-    const ssize_t got = ::read(fd, file.data.get() + file.size, capacity - file.size);
+// Reads from fd at offset into buffer until it is full or the file ends: the number of bytes
+// read, or nothing on a read error. An offset past the end reads nothing.
+std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t> buffer) {
+  std::size_t size = 0;
+  while (size < buffer.size()) {
+    const ssize_t got =
+        ::pread(fd, buffer.data() + size, buffer.size() - size, offset + static_cast<off_t>(size));
     if (got < 0 && errno == EINTR) {
       continue;
     }
     if (got < 0) {
-      ::close(fd);
       return std::nullopt;
     }
     if (got == 0) {
       break;
     }
-    file.size += static_cast<std::size_t>(got);
+    size += static_cast<std::size_t>(got);
   }
-  ::close(fd);
-  return file;
+  return size;
+}
+
+// What reading a database yields when it succeeds.
+struct DatabaseContents {
+  DatabaseHeader header{};
+  LogoCollection records;
+};
+
+enum class ReadDatabaseError { kCouldNotRead, kTooShort };
+
+// The database at path: its header and every whole record from the end of its record list
+// to the end of the file, read straight into the records' storage. Fails when the path is
+// not a regular file that opens and reads to its end (a directory, a FIFO, a device, a read
+// error), or when the file is too short for the header and the count.
+std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string& path) {
+  // Without O_NONBLOCK a FIFO at the path would block the open until some writer came; a
+  // regular file reads the same either way.
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) {
+    return ReadDatabaseError::kCouldNotRead;
+  }
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return ReadDatabaseError::kCouldNotRead;
+  }
+  std::array<std::uint8_t, kDatabasePrefixBytes> prefix{};
+  const std::optional<std::size_t> prefix_size = ReadUpTo(file.get(), 0, prefix);
+  if (!prefix_size) {
+    return ReadDatabaseError::kCouldNotRead;
+  }
+  if (*prefix_size < prefix.size()) {
+    return ReadDatabaseError::kTooShort;
+  }
+  DatabaseContents contents;
+  std::copy_n(prefix.begin(), kDatabaseHeaderBytes, contents.header.begin());
+
+  // The count in the header does not limit the records: they run to the end of the file, and
+  // a list reaching past the end leaves none.
+  auto offset = static_cast<off_t>(RecordsOffset(StoredRecordCount(prefix)));
+  // Each read fills the room left in the collection's last block, which holds whole records,
+  // so only the end of the file leaves a partial record, and that is not one.
+  while (true) {
+    const std::span<std::uint8_t> room = contents.records.FreeTailBytes();
+    const std::optional<std::size_t> got = ReadUpTo(file.get(), offset, room);
+    if (!got) {
+      return ReadDatabaseError::kCouldNotRead;
+    }
+    contents.records.CommitStoredRecords(*got / kRecordBytes);
+    if (*got < room.size()) {
+      return contents;
+    }
+    offset += static_cast<off_t>(*got);
+  }
 }
 
 }  // namespace
@@ -79,22 +118,20 @@ bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui) {
   }
   state.path = std::move(*path);
 
-  const std::optional<FileBytes> file = ReadWholeFile(state.path);
-  if (!file) {
-    ui.ShowMessage(messages::kCouldNotReadDatabase);
+  std::variant<DatabaseContents, ReadDatabaseError> read = ReadDatabase(state.path);
+  if (const auto* error = std::get_if<ReadDatabaseError>(&read)) {
+    ui.ShowMessage(*error == ReadDatabaseError::kTooShort ? messages::kDatabaseTooShort
+                                                          : messages::kCouldNotReadDatabase);
     return false;
   }
-  const std::optional<DatabaseView> database = ViewDatabase(file->bytes());
-  if (!database) {
-    ui.ShowMessage(messages::kDatabaseTooShort);
-    return false;
-  }
-
-  std::copy(database->header.begin(), database->header.end(), state.header.begin());
-  // The count in the header does not limit the records: they run to the end of the file.
-  for (std::size_t i = 0; i < database->RecordCount(); ++i) {
-    const LogoRecord& record = store.collection.AppendStoredRecord(database->Record(i));
-    ui.AddPictureMenuItem(record.NameView());
+  // The whole file was read before anything is kept, so a read that fails half way leaves
+  // the collection, the header and the picture menu as they were.
+  DatabaseContents& contents = std::get<DatabaseContents>(read);
+  state.header = contents.header;
+  const std::int32_t first_loaded = store.collection.Count();
+  store.collection.AppendAll(std::move(contents.records));
+  for (std::int32_t i = first_loaded; i < store.collection.Count(); ++i) {
+    ui.AddPictureMenuItem(store.collection.RecordAt(i)->NameView());
   }
   ui.RefreshMenuBar();
   if (store.SelectRecord(0)) {

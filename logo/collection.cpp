@@ -1,8 +1,7 @@
 #include "logo/collection.h"
 
+#include <cassert>
 #include <cstddef>
-#include <cstring>
-#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -48,12 +47,11 @@ const LogoRecord& LogoCollection::AppendRecord(std::string_view name, const Logo
 }
 
 LogoRecord* LogoCollection::NextSlot() {
-  const std::size_t slot = count_ % kBlockRecords;
-  if (slot == 0) {
+  if (count_ == blocks_.size() * kBlockRecords) {
     Block block(std::allocator<LogoRecord>().allocate(kBlockRecords));
     blocks_.push_back(std::move(block));
   }
-  return blocks_.back().get() + slot;
+  return blocks_.back().get() + count_ % kBlockRecords;
 }
 
 const LogoRecord& LogoCollection::AppendRecord(const LogoRecord& record) {
@@ -62,13 +60,28 @@ const LogoRecord& LogoCollection::AppendRecord(const LogoRecord& record) {
   return *placed;
 }
 
-const LogoRecord& LogoCollection::AppendStoredRecord(
-    std::span<const std::uint8_t, kRecordBytes> stored) {
-  // A record is its stored form: copying the bytes into the slot makes the record there.
-  LogoRecord* slot = NextSlot();
-  std::memcpy(slot, stored.data(), kRecordBytes);
-  ++count_;
-  return *std::launder(slot);
+void LogoCollection::AppendAll(LogoCollection&& other) {
+  if (count_ == 0) {
+    *this = std::move(other);
+    return;
+  }
+  for (const LogoRecord& record : other) {
+    AppendRecord(record);
+  }
+  other = LogoCollection();
+}
+
+std::span<std::uint8_t> LogoCollection::FreeTailBytes() {
+  LogoRecord* next = NextSlot();
+  const std::size_t room = kBlockRecords - count_ % kBlockRecords;
+  // A record is its stored form and holds nothing but those bytes, so what is written here
+  // is read back as the records themselves.
+  return {reinterpret_cast<std::uint8_t*>(next), room * kRecordBytes};
+}
+
+void LogoCollection::CommitStoredRecords(std::size_t count) {
+  assert(count <= blocks_.size() * kBlockRecords - count_);
+  count_ += count;
 }
 
 const LogoRecord* LogoCollection::RecordAt(std::int64_t index) const {

@@ -65,9 +65,17 @@ class LogoCollection {
 
   const LogoRecord& AppendRecord(std::string_view name, const LogoBitmap& picture);
   const LogoRecord& AppendRecord(const LogoRecord& record);
-  // Appends the record whose stored form is stored, byte for byte, as
-  // AppendRecord(LogoRecord::FromStoredForm(stored)) does, without making it twice.
-  const LogoRecord& AppendStoredRecord(std::span<const std::uint8_t, kRecordBytes> stored);
+  // Appends other's records in their order and leaves other empty. When this collection is
+  // empty it takes other's storage as it is, without copying a record.
+  void AppendAll(LogoCollection&& other);
+
+  // Filling the collection straight from a file, with no copy in between: FreeTailBytes is
+  // the raw storage after the last record, room for one or more whole records (a new block
+  // when the last one is full), and CommitStoredRecords(n) appends the first n records whose
+  // stored forms were written there, byte for byte. Bytes written past those n mean nothing
+  // and are overwritten by the next records. Any other append leaves FreeTailBytes stale.
+  [[nodiscard]] std::span<std::uint8_t> FreeTailBytes();
+  void CommitStoredRecords(std::size_t count);
 
   // The record at index, counting from 0; nullptr for a negative index or one at or past
   // the end, and for every index of an empty collection.
@@ -92,6 +100,8 @@ class LogoCollection {
   using Block = std::unique_ptr<LogoRecord, BlockDeleter>;
 
   // The storage for the next record, allocating a new block when the last one is full.
+  // A block may stand empty at the end (FreeTailBytes made it and nothing was committed);
+  // the next record goes into it.
   LogoRecord* NextSlot();
 
   [[nodiscard]] const LogoRecord& At(std::size_t index) const {

@@ -7,19 +7,8 @@
 
 namespace logo {
 
-std::optional<DatabaseView> ViewDatabase(std::span<const std::uint8_t> file) {
-  if (file.size() < kDatabasePrefixBytes) {
-    return std::nullopt;
-  }
-  DatabaseView view{.header = file.first<kDatabaseHeaderBytes>(),
-                    .count = DecodeFixed16(file.subspan<kDatabaseHeaderBytes, kRecordCountBytes>()),
-                    .records = {}};
-  const std::size_t records_offset = RecordsOffset(view.count);
-  if (records_offset < file.size()) {
-    const std::span<const std::uint8_t> rest = file.subspan(records_offset);
-    view.records = rest.first(rest.size() - rest.size() % kRecordBytes);
-  }
-  return view;
+std::uint16_t StoredRecordCount(std::span<const std::uint8_t, kDatabasePrefixBytes> prefix) {
+  return DecodeFixed16(prefix.subspan<kDatabaseHeaderBytes, kRecordCountBytes>());
 }
 
 std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header,

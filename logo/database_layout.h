@@ -17,7 +17,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,22 +44,8 @@ constexpr std::size_t RecordsOffset(std::size_t count) {
   return kDatabasePrefixBytes + kRecordListEntryBytes * count + kRecordListGapBytes;
 }
 
-// The parts of a database file, pointing into the file's bytes.
-struct DatabaseView {
-  std::span<const std::uint8_t, kDatabaseHeaderBytes> header;
-  std::uint16_t count = 0;
-  // Every whole 158-byte record from the end of the record list to the end of the file;
-  // empty when the list reaches past the end.
-  std::span<const std::uint8_t> records;
-
-  [[nodiscard]] std::size_t RecordCount() const { return records.size() / kRecordBytes; }
-  [[nodiscard]] std::span<const std::uint8_t, kRecordBytes> Record(std::size_t i) const {
-    return records.subspan(i * kRecordBytes).first<kRecordBytes>();
-  }
-};
-
-// The parts of file; nothing when it is shorter than the header and the count.
-std::optional<DatabaseView> ViewDatabase(std::span<const std::uint8_t> file);
+// The record count n stored in a database that begins with prefix.
+std::uint16_t StoredRecordCount(std::span<const std::uint8_t, kDatabasePrefixBytes> prefix);
 
 // The whole database file for header and the records of collection, in the layout above.
 // The collection must hold at most kMaxDatabaseRecords records.

@@ -147,6 +147,33 @@ TEST_F(BackupDatabase, RecordListReachingPastTheEndLeavesNoRecordsAndKeepsTheHea
   EXPECT_EQ(Bytes(state_.header.begin(), state_.header.end()), SampleHeader());
 }
 
+// The records are read in pieces into blocks of 512: every byte must arrive whether the
+// records end inside a block, just past one or exactly at its end (where the next record,
+// imported, must follow the last one loaded), with a partial record after them.
+TEST_F(BackupDatabase, LargeDatabasesArriveByteForByteAcrossBlocks) {
+  for (std::size_t n : {512u, 513u, 1025u}) {
+    SCOPED_TRACE(n);
+    Restart();
+    std::vector<StoredRecord> records;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < n; ++i) {
+      names.push_back("r" + std::to_string(i));
+      records.push_back(MakeStoredRecord(names.back(), static_cast<std::uint8_t>(i)));
+    }
+    WriteFile(database_path(),
+              DatabaseFile(SampleHeader(), static_cast<std::uint16_t>(n), records, 157));
+
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(StoredFormsOf(store_.collection), records);
+    EXPECT_EQ(ui_.calls, LoadCalls(names));
+
+    const StoredRecord imported = MakeStoredRecord("imported", 7);
+    store_.collection.AppendRecord(LogoRecord::FromStoredForm(imported));
+    ASSERT_NE(store_.collection.RecordAt(static_cast<std::int64_t>(n)), nullptr);
+    EXPECT_EQ(store_.collection.RecordAt(static_cast<std::int64_t>(n))->StoredForm(), imported);
+  }
+}
+
 TEST_F(BackupDatabase, PathThatCannotBeReadFailsTheLoad) {
   fs::create_directory(dir_ / "folder");
   for (const fs::path& path : {dir_ / "missing" / "LogoferryDB.PDB", dir_ / "folder"}) {

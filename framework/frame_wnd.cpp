@@ -31,9 +31,10 @@ QString LiteralCaption(const std::string& text) {
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
-  // The window owns the view's widget; it goes first, then the objects it showed.
-  menu_binding_.reset();
+  // The window owns the view's widget and the menus; it goes first, then the objects it
+  // showed, so that no signal sent while its widgets are deleted reaches a freed one of them.
   window_.reset();
+  menu_binding_.reset();
   view_.reset();
 }
 

@@ -35,7 +35,7 @@ CWinApp::CWinApp(const ResourceTable& resources) : resources_(resources) {
 }
 
 CWinApp::~CWinApp() {
-  templates_.clear();
+  DestroyDocTemplates();
   if (the_app == this) {
     the_app = nullptr;
   }
@@ -105,6 +105,11 @@ void CWinApp::LoadStdProfileSettings(std::size_t max_recent_files) {
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> doc_template) {
   templates_.push_back(std::move(doc_template));
+}
+
+void CWinApp::DestroyDocTemplates() {
+  main_frame_ = nullptr;
+  templates_.clear();
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
@@ -215,10 +220,16 @@ int AfxWinMain(CWinApp& app, int argc, char** argv) {
   }
   QApplication::setQuitOnLastWindowClosed(false);  // the main window's close ends the loop
   app.SetArguments(std::move(arguments));
+  int status = 0;
   if (!app.InitInstance()) {
-    return app.IsEnding() ? *app.EndStatus() : app.ExitInstance();
+    status = app.IsEnding() ? *app.EndStatus() : app.ExitInstance();
+  } else {
+    status = app.Run();
   }
-  return app.Run();
+  // The documents' windows, keys and timers are Qt objects: they go now, while the toolkit
+  // they belong to still exists, not when the application object itself is destroyed.
+  app.DestroyDocTemplates();
+  return status;
 }
 
 void AfxEndProcess(int status) {

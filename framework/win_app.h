@@ -46,6 +46,9 @@ class CWinApp : public CCmdTarget {
   // Reads the recent-file list of max_recent_files entries.
   void LoadStdProfileSettings(std::size_t max_recent_files = 4);
   void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> doc_template);
+  // Destroys the document templates, and with them the documents and their windows; there is
+  // no main window afterwards. AfxWinMain does this before the toolkit goes.
+  void DestroyDocTemplates();
 
   void ParseCommandLine(CCommandLineInfo& info) const;
   // FileNew: a new document. FileOpen: a new document now, and the file opened as File > Open
@@ -101,7 +104,8 @@ CWinApp* AfxGetApp();
 // The application's main window; nullptr before it exists.
 CWnd* AfxGetMainWnd();
 // Runs app as the program: the toolkit's application (made here unless one exists),
-// InitInstance with the command line's arguments, the message loop. The exit status.
+// InitInstance with the command line's arguments, the message loop; then the document
+// templates are destroyed, while the toolkit still exists. The exit status.
 int AfxWinMain(CWinApp& app, int argc, char** argv);
 // Ends the program at once with status (see above).
 void AfxEndProcess(int status);

@@ -2,6 +2,7 @@
 // after a failed load, a file named on the command line, and the normal end.
 #include <gmock/gmock.h>
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -216,6 +217,11 @@ TEST_P(NormalEndTest, EndsAtOnceWithStatusZeroAndWritesTheRecentFiles) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(answerer_.Seen().empty()) << answerer_.SeenAsOneLine();
   EXPECT_EQ(Program().store.collection.Count(), 3);
+  // The main window went before the program returned, while Qt was still there.
+  EXPECT_EQ(App().GetMainFrame(), nullptr);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    EXPECT_EQ(qobject_cast<QMainWindow*>(window), nullptr) << "a main window is left";
+  }
 
   QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"),
                      QStringLiteral("Logoscope"));

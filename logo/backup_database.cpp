@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <optional>
 #include <span>
 #include <variant>
@@ -62,7 +63,7 @@ struct DatabaseContents {
   LogoCollection records;
 };
 
-enum class ReadDatabaseError { kCouldNotRead, kTooShort };
+enum class ReadDatabaseError { kCouldNotRead, kTooShort, kTooLarge };
 
 // The database at path: its header and every whole record from the end of its record list
 // to the end of the file, read straight into the records' storage. Fails when the path is
@@ -96,7 +97,14 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
   // Each read fills the room left in the collection's last block, which holds whole records,
   // so only the end of the file leaves a partial record, and that is not one.
   while (true) {
-    const std::span<std::uint8_t> room = contents.records.FreeTailBytes();
+    // The records' storage is the one thing the load allocates as the file goes on; a file
+    // larger than the memory at hand is told as such instead of ending the program.
+    std::span<std::uint8_t> room;
+    try {
+      room = contents.records.FreeTailBytes();
+    } catch (const std::bad_alloc&) {
+      return ReadDatabaseError::kTooLarge;
+    }
     const std::optional<std::size_t> got = ReadUpTo(file.get(), offset, room);
     if (!got) {
       return ReadDatabaseError::kCouldNotRead;
@@ -120,8 +128,17 @@ bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui) {
 
   std::variant<DatabaseContents, ReadDatabaseError> read = ReadDatabase(state.path);
   if (const auto* error = std::get_if<ReadDatabaseError>(&read)) {
-    ui.ShowMessage(*error == ReadDatabaseError::kTooShort ? messages::kDatabaseTooShort
-                                                          : messages::kCouldNotReadDatabase);
+    switch (*error) {
+      case ReadDatabaseError::kCouldNotRead:
+        ui.ShowMessage(messages::kCouldNotReadDatabase);
+        break;
+      case ReadDatabaseError::kTooShort:
+        ui.ShowMessage(messages::kDatabaseTooShort);
+        break;
+      case ReadDatabaseError::kTooLarge:
+        ui.ShowMessage(messages::kDatabaseTooLarge);
+        break;
+    }
     return false;
   }
   // The whole file was read before anything is kept, so a read that fails half way leaves

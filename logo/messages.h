@@ -23,6 +23,8 @@ inline constexpr std::string_view kCouldNotOpenDatabaseForWriting =
 inline constexpr std::string_view kReinstallDatabase = "Reinstall the Logoferry backup database.";
 inline constexpr std::string_view kDatabaseTooShort =
     "LogoferryDB.PDB is too short to be a Logoferry backup database.";
+inline constexpr std::string_view kDatabaseTooLarge =
+    "LogoferryDB.PDB is too large to load into the memory at hand.";
 inline constexpr std::string_view kCouldNotWriteDatabase =
     "Couldn't write the backup LogoferryDB.PDB file. It was left as it was.";
 inline constexpr std::string_view kTooManyPicturesToSave =

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -385,6 +386,41 @@ TEST(BadInput, HugeDatabaseLoadsEveryRecordAndIsNotOverwritten) {
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
   EXPECT_EQ(NamesIn(dir.path()),
             (std::vector<std::string>{"LogoferryDB.PDB", std::string(kSettingsFileName)}));
+}
+
+// A database larger than the memory at hand (here: 100 MB under an address-space limit in a
+// child) is told as such; the program does not end with an exception.
+TEST(BadInput, DatabaseLargerThanTheMemoryAtHandIsReported) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+  const TempDir dir;
+  const ScopedWorkingDirectory in_dir(dir.path());
+  const fs::path database = dir / "LogoferryDB.PDB";
+  WriteSparseFile(database, "", k100Megabytes);
+  WriteFile(dir / kSettingsFileName, database.string() + "\n");
+  const std::optional<std::string> outcome = RunInChild([] {
+    // The limit leaves room for what the process has mapped now, and 48 MB more.
+    std::ifstream statm("/proc/self/statm");
+    unsigned long pages = 0;
+    statm >> pages;
+    const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+    const rlimit limit{now + (48u << 20), now + (48u << 20)};
+    if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) {
+      return std::string(kCannotSetUp) + "no address-space limit";
+    }
+    DatabaseState state;
+    LogoStore store;
+    RecordingUserInterface ui;
+    const bool loaded = LoadDatabase(state, store, ui);
+    return Outcome(loaded, ui) + "\nrecords " + std::to_string(store.collection.Count());
+  });
+  ASSERT_TRUE(outcome) << "the child crashed or blocked";
+  if (outcome->starts_with(kCannotSetUp)) {
+    GTEST_SKIP() << *outcome;
+  }
+  EXPECT_EQ(*outcome, "false\n" + Said(messages::kDatabaseTooLarge) + "\nrecords 0");
+#endif
 }
 
 // Names are single-byte text: '&' (which a menu might take for a mnemonic mark) and bytes

@@ -14,20 +14,6 @@ static_assert(sizeof(LogoRecord) == kRecordBytes &&
                   offsetof(LogoRecord, picture) == kNameFieldBytes,
               "a record's bytes in memory are its stored form");
 
-LogoCollection::LogoCollection(const LogoCollection& other) {
-  for (const LogoRecord& record : other) {
-    AppendRecord(record);
-  }
-}
-
-LogoCollection& LogoCollection::operator=(const LogoCollection& other) {
-  if (this != &other) {
-    LogoCollection copy(other);
-    *this = std::move(copy);
-  }
-  return *this;
-}
-
 LogoCollection::LogoCollection(LogoCollection&& other) noexcept
     : blocks_(std::move(other.blocks_)), count_(std::exchange(other.count_, 0)) {
   other.blocks_.clear();

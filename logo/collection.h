@@ -56,8 +56,9 @@ class LogoCollection {
   };
 
   LogoCollection() = default;
-  LogoCollection(const LogoCollection& other);
-  LogoCollection& operator=(const LogoCollection& other);
+  // One run has one collection; it moves (a load hands its records over) but never copies.
+  LogoCollection(const LogoCollection&) = delete;
+  LogoCollection& operator=(const LogoCollection&) = delete;
   // A collection moved from is empty.
   LogoCollection(LogoCollection&& other) noexcept;
   LogoCollection& operator=(LogoCollection&& other) noexcept;

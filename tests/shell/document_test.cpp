@@ -77,6 +77,14 @@ TEST_F(DocumentTest, OpenImportsTheFileAndTitlesTheWindow) {
   EXPECT_EQ(entry->text().toStdString(), "mylogo");
 }
 
+TEST_F(DocumentTest, APlaceholderInTheFileNameShowsLiterallyInTheCaption) {
+  // Qt reads "[*]" in a caption as the place of its modified marker.
+  App().OpenDocumentFile(WriteNolFile("a[*].nol", PictureWith({{3, 3}})));
+  Settle();
+  EXPECT_THAT(Names(), ElementsAre("base", "a[*]"));
+  EXPECT_EQ(Caption(), "a[*].nol - Logoscope");
+}
+
 TEST_F(DocumentTest, TheOpenDialogListsEveryFileDotlessOnesToo) {
   std::filesystem::create_directories(Folder() / "sub");
   logo::testing::WriteFile(Folder() / "mylogo", NolFileBytes(PictureWith({{1, 2}})));
@@ -129,7 +137,7 @@ TEST_F(DocumentTest, NewLeavesCollectionMenuAndPreviewAsTheyAre) {
   const logo::LogoBitmap picture = PictureWith({{9, 9}});
   OpenThroughTheMenu(WriteNolFile("mylogo.nol", picture));
   const std::vector<QAction*> entries_before = OpenPopup(1);
-  ASSERT_TRUE(SendCommand(ID_FILE_NEW));
+  PressKey(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Caption(), "Untitled - Logoscope");
   EXPECT_THAT(Names(), ElementsAre("base", "mylogo"));
   EXPECT_EQ(OpenPopup(1), entries_before);

@@ -176,6 +176,9 @@ struct KeysCase {
   std::vector<Qt::Key> keys;  // typed after the menu opens, Enter after them
   int record;                 // shown afterwards
 };
+void PrintTo(const KeysCase& value, std::ostream* out) {
+  *out << value.name;
+}
 
 class LongPictureMenuKeysTest : public LongPictureMenuTest,
                                 public ::testing::WithParamInterface<KeysCase> {};

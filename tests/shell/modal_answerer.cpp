@@ -12,10 +12,16 @@ ModalAnswerer::ModalAnswerer() {
   timer_.setInterval(5);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
   timer_.start();
+  // Qt does not run a timer's slot again while it is still running, so timer_ cannot see a
+  // dialog that opens while an answer runs (an answer that waits spins the event loop); this
+  // one runs only then.
+  while_answering_.setInterval(5);
+  QObject::connect(&while_answering_, &QTimer::timeout, [this] { LookWhileAnswering(); });
 }
 
 ModalAnswerer::~ModalAnswerer() {
   timer_.stop();
+  while_answering_.stop();
 }
 
 std::string ModalAnswerer::SeenAsOneLine() const {
@@ -26,12 +32,12 @@ std::string ModalAnswerer::SeenAsOneLine() const {
   return line;
 }
 
-void ModalAnswerer::Look() {
+QWidget* ModalAnswerer::OpenDialog() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr || !modal->isVisible() || answering_) {
-    return;
+  if (modal == nullptr || !modal->isVisible() || modal == answering_) {
+    return nullptr;
   }
-  std::string caption = modal->windowTitle().toStdString();
+  const std::string caption = modal->windowTitle().toStdString();
   if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr) {
     seen_.push_back("message [" + caption + "] " + box->text().toStdString());
   } else if (auto* files = qobject_cast<QFileDialog*>(modal); files != nullptr) {
@@ -40,16 +46,35 @@ void ModalAnswerer::Look() {
   } else {
     seen_.push_back("dialog [" + caption + "]");
   }
-  answering_ = true;
+  return modal;
+}
+
+void ModalAnswerer::Look() {
+  QWidget* modal = OpenDialog();
+  if (modal == nullptr) {
+    return;
+  }
   if (answers_.empty()) {
     seen_.back() = "unexpected " + seen_.back();
     Cancel()(*modal);
-  } else {
-    Answer answer = std::move(answers_.front());
-    answers_.pop_front();
-    answer(*modal);
+    return;
   }
-  answering_ = false;
+  Answer answer = std::move(answers_.front());
+  answers_.pop_front();
+  answering_ = modal;
+  while_answering_.start();
+  answer(*modal);
+  while_answering_.stop();
+  answering_ = nullptr;
+}
+
+void ModalAnswerer::LookWhileAnswering() {
+  // The scripted answers are the user's replies to the dialogs in turn; a dialog that
+  // interrupts one of them was asked for by nobody.
+  if (QWidget* modal = OpenDialog(); modal != nullptr) {
+    seen_.back() = "unexpected " + seen_.back() + " (opened while answering another)";
+    Cancel()(*modal);
+  }
 }
 
 ModalAnswerer::Answer ModalAnswerer::PressOk() {

@@ -2,11 +2,12 @@
 //
 // While it lives it looks for an open modal dialog every few milliseconds, also inside the
 // nested event loops the dialogs run, records what it saw and applies the next scripted answer.
-// A dialog without a scripted answer is recorded as unexpected and cancelled, so a test fails
-// instead of hanging.
+// A dialog without a scripted answer, or one that opens while another is being answered, is
+// recorded as unexpected and cancelled, so a test fails instead of hanging.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -44,12 +45,16 @@ class ModalAnswerer {
   [[nodiscard]] std::string SeenAsOneLine() const;
 
  private:
+  // The open modal dialog that is not being answered, recorded in Seen; nullptr when none.
+  QWidget* OpenDialog();
   void Look();
+  void LookWhileAnswering();
 
   QTimer timer_;
+  QTimer while_answering_;
   std::deque<Answer> answers_;
   std::vector<std::string> seen_;
-  bool answering_ = false;
+  QPointer<QWidget> answering_;  // the dialog whose answer is running, else null
 };
 
 }  // namespace shell_testing

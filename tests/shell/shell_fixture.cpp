@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -198,7 +199,9 @@ QAction* ShellTest::PictureEntry(std::uint16_t command) {
 }
 
 std::string ShellTest::Caption() {
-  return Window().windowTitle().toStdString();
+  // As the window system is given it, after Qt has dealt with its modified-marker placeholder.
+  const QWindow* handle = Window().windowHandle();
+  return handle != nullptr ? handle->title().toStdString() : std::string();
 }
 
 void ShellTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -81,6 +81,7 @@ class ShellTest : public ::testing::Test {
   std::vector<QAction*> OpenPopup(int position);
   // The Pix entry with command number command; nullptr when there is none.
   QAction* PictureEntry(std::uint16_t command);
+  // The main window's caption as shown; empty before the window exists on screen.
   std::string Caption();
   // Presses key in the main window, as its user would.
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

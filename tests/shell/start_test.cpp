@@ -186,6 +186,29 @@ TEST_F(StartTest, AMissingFileOnTheCommandLineIsReportedByTheOpen) {
   EXPECT_EQ(Program().store.collection.Count(), 1);
 }
 
+TEST_F(StartTest, TheRecentFilesOfAnEarlierRunAreKeptBehindTheNextOpen) {
+  WriteDatabaseAndSettings({{"a", {}}});
+  const std::string earlier = WriteNolFile("earlier.nol", PictureWith({{0, 0}}));
+  const std::string later = WriteNolFile("later.nol", PictureWith({{1, 1}}));
+  QSettings before(QStringLiteral("Local AppWizard-Generated Applications"),
+                   QStringLiteral("Logoscope"));
+  before.setValue(QStringLiteral("Recent File List/File1"), QString::fromStdString(earlier));
+  before.sync();
+
+  const int status = RunProgram({}, [&] {
+    App().OpenDocumentFile(later);
+    App().OnAppExit();
+    return true;
+  });
+  EXPECT_EQ(status, 0);
+  QSettings after(QStringLiteral("Local AppWizard-Generated Applications"),
+                  QStringLiteral("Logoscope"));
+  after.beginGroup(QStringLiteral("Recent File List"));
+  EXPECT_EQ(after.value(QStringLiteral("File1")).toString().toStdString(), later);
+  EXPECT_EQ(after.value(QStringLiteral("File2")).toString().toStdString(), earlier);
+  EXPECT_FALSE(after.contains(QStringLiteral("File3")));
+}
+
 struct EndCase {
   const char* label;
   void (*end)(CLumioApp& app, QMainWindow& window);

@@ -8,10 +8,14 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "framework/qt/accelerators.h"
 #include "framework/qt_access.h"
+#include "res/lumio_resources.h"
+#include "res/resource.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -19,6 +23,7 @@ namespace shell_testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAreArray;
 
 class WindowTest : public ShellTest {
  protected:
@@ -124,25 +129,67 @@ TEST_F(WindowTest, TheAboutBoxIsLaidOutFromItsDialogUnits) {
 }
 
 TEST_F(WindowTest, KeysWithoutAHandlerDoNothing) {
-  const QImage before = Preview();
-  const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-      {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier},
-      {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
-      {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier},
-      {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
-      {Qt::Key_F6, Qt::NoModifier},     {Qt::Key_F6, Qt::ShiftModifier},
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::uint16_t command;
   };
-  for (const auto& [key, modifiers] : keys) {
-    PressKey(key, modifiers);
+  const std::vector<Key> with_handler = {
+      {Qt::Key_N, Qt::ControlModifier, ID_FILE_NEW},
+      {Qt::Key_O, Qt::ControlModifier, ID_FILE_OPEN},
+      {Qt::Key_S, Qt::ControlModifier, ID_FILE_SAVE},
+  };
+  const std::vector<Key> without_handler = {
+      {Qt::Key_Z, Qt::ControlModifier, ID_EDIT_UNDO},
+      {Qt::Key_Backspace, Qt::AltModifier, ID_EDIT_UNDO},
+      {Qt::Key_X, Qt::ControlModifier, ID_EDIT_CUT},
+      {Qt::Key_Delete, Qt::ShiftModifier, ID_EDIT_CUT},
+      {Qt::Key_C, Qt::ControlModifier, ID_EDIT_COPY},
+      {Qt::Key_Insert, Qt::ControlModifier, ID_EDIT_COPY},
+      {Qt::Key_V, Qt::ControlModifier, ID_EDIT_PASTE},
+      {Qt::Key_Insert, Qt::ShiftModifier, ID_EDIT_PASTE},
+      {Qt::Key_F6, Qt::NoModifier, ID_NEXT_PANE},
+      {Qt::Key_F6, Qt::ShiftModifier, ID_PREV_PANE},
+  };
+  const auto name = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    return QKeySequence(QKeyCombination(modifiers, key))
+        .toString(QKeySequence::PortableText)
+        .toStdString();
+  };
+  // Pressing a key that is missing would prove nothing: all 13 are in the key table, with
+  // their commands, and the window has a shortcut for each.
+  std::vector<std::pair<std::string, unsigned>> expected;
+  std::vector<std::string> expected_keys;
+  for (const std::vector<Key>* keys : {&with_handler, &without_handler}) {
+    for (const Key& key : *keys) {
+      expected.emplace_back(name(key.key, key.modifiers), key.command);
+      expected_keys.push_back(name(key.key, key.modifiers));
+    }
+  }
+  std::vector<std::pair<std::string, unsigned>> in_table;
+  for (const AcceleratorResource& key : LumioResources().accelerators.at(IDR_MAINFRAME)) {
+    in_table.emplace_back(
+        framework::detail::KeySequenceOf(key).toString(QKeySequence::PortableText).toStdString(),
+        key.command);
+  }
+  EXPECT_THAT(in_table, UnorderedElementsAreArray(expected));
+  std::vector<std::string> shortcuts;
+  for (const QShortcut* shortcut : Window().findChildren<QShortcut*>()) {
+    shortcuts.push_back(shortcut->key().toString(QKeySequence::PortableText).toStdString());
+  }
+  EXPECT_THAT(shortcuts, UnorderedElementsAreArray(expected_keys));
+
+  const QImage before = Preview();
+  for (const Key& key : without_handler) {
+    PressKey(key.key, key.modifiers);
   }
   EXPECT_TRUE(answerer_.Seen().empty()) << answerer_.SeenAsOneLine();
   EXPECT_TRUE(Window().isVisible());
   EXPECT_EQ(Caption(), "Untitled - Logoscope");
   EXPECT_EQ(Program().store.collection.Count(), 1);
   EXPECT_EQ(Preview(), before);
-  for (std::uint16_t command : std::vector<std::uint16_t>{
-           ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE}) {
-    EXPECT_FALSE(Frame().IsCommandHandled(command)) << command;
+  for (const Key& key : without_handler) {
+    EXPECT_FALSE(Frame().IsCommandHandled(key.command)) << key.command;
   }
 
   // The keys that have handlers do reach them the same way.

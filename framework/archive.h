@@ -1,15 +1,5 @@
-// CArchive: the direction of a document's Serialize, loading from its file or storing to it.
-// The documents of this program transfer nothing, so the archive carries only its direction.
+// CArchive: what a document's Serialize is given. The documents of this program transfer
+// nothing (the shell imports its files in OnOpenDocument), so the archive carries nothing.
 #pragma once
 
-class CArchive {
- public:
-  enum class Mode { kLoad, kStore };
-  explicit CArchive(Mode mode) : mode_(mode) {}
-
-  [[nodiscard]] bool IsLoading() const { return mode_ == Mode::kLoad; }
-  [[nodiscard]] bool IsStoring() const { return mode_ == Mode::kStore; }
-
- private:
-  Mode mode_;
-};
+class CArchive {};

@@ -67,13 +67,11 @@ int CDialog::DoModal() {
         label->setGeometry(PixelRect(control));
         break;
       }
-      case DialogControlResource::Kind::kDefaultButton:
-      case DialogControlResource::Kind::kButton: {
+      case DialogControlResource::Kind::kDefaultButton: {
         auto* button = new QPushButton(QString::fromStdString(control.text), &dialog);
         button->setGeometry(PixelRect(control));
-        const bool is_default = control.kind == DialogControlResource::Kind::kDefaultButton;
-        button->setDefault(is_default);
-        button->setAutoDefault(is_default);
+        button->setDefault(true);
+        button->setAutoDefault(true);
         const int result = control.id;
         QObject::connect(button, &QPushButton::clicked, &dialog, [this, &dialog, result] {
           if (result == IDOK) {

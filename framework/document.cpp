@@ -19,7 +19,6 @@ CDocument::~CDocument() = default;
 bool CDocument::OnNewDocument() {
   DeleteContents();
   ClearPathName();
-  SetModifiedFlag(false);
   return true;
 }
 
@@ -34,10 +33,9 @@ bool CDocument::OnOpenDocument(const std::string& path) {
     return false;
   }
   DeleteContents();
-  CArchive archive(CArchive::Mode::kLoad);
+  CArchive archive;
   Serialize(archive);
   file.close();
-  SetModifiedFlag(false);
   return true;
 }
 
@@ -67,14 +65,6 @@ void CDocument::SetTitle(const std::string& title) {
 void CDocument::ClearPathName() {
   path_.clear();
   SetTitle(std::string(framework::texts::kUntitled));
-}
-
-void CDocument::UpdateAllViews(CView* sender) {
-  for (CView* view : views_) {
-    if (view != sender) {
-      view->OnUpdate(sender);
-    }
-  }
 }
 
 void CDocument::AddView(CView* view) {

@@ -31,13 +31,6 @@ class CDocument : public CCmdTarget {
   void SetTitle(const std::string& title);
   void ClearPathName();
 
-  [[nodiscard]] bool IsModified() const { return modified_; }
-  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
-
-  // Tells every view but sender that the document changed.
-  void UpdateAllViews(CView* sender);
-  [[nodiscard]] const std::vector<CView*>& Views() const { return views_; }
-
   // The framework's own.
   void AddView(CView* view);
   void RemoveView(CView* view);
@@ -45,6 +38,5 @@ class CDocument : public CCmdTarget {
  private:
   std::string path_;
   std::string title_;
-  bool modified_ = false;
   std::vector<CView*> views_;
 };

@@ -54,7 +54,6 @@ class CFrameWnd : public CWnd {
   void DrawMenuBar() override;
 
   [[nodiscard]] CView* GetActiveView() const { return view_.get(); }
-  [[nodiscard]] CDocument* GetActiveDocument() const { return document_; }
 
   // Sets the caption from the document's title and the frame's title.
   virtual void OnUpdateFrameTitle();

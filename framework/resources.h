@@ -46,7 +46,7 @@ struct AcceleratorResource {
 
 // A control of a dialog template, placed in dialog units.
 struct DialogControlResource {
-  enum class Kind { kIcon, kText, kDefaultButton, kButton };
+  enum class Kind { kIcon, kText, kDefaultButton };
   Kind kind = Kind::kText;
   std::string text;        // for kIcon unused
   std::uint16_t id = 0;    // the command a button ends the dialog with (IDOK, IDCANCEL)

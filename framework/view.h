@@ -34,7 +34,6 @@ class CView : public CWnd {
   // The document changed: the view is painted again.
   virtual void OnUpdate(CView* sender);
 
-  [[nodiscard]] CDocument* GetDocument() const { return document_; }
   [[nodiscard]] CFrameWnd* GetParentFrame() const { return frame_; }
 
   bool ShowWindow(int show_command) override;

@@ -12,17 +12,11 @@
 #include "framework/framework_texts.h"
 #include "framework/profile_settings.h"
 #include "framework/qt/frame_window.h"
-#include "framework/qt/view_widget.h"
 #include "framework/standard_ids.h"
-#include "framework/view.h"
 
 namespace {
 
 CWinApp* the_app = nullptr;
-
-// How long an open named on the command line waits between looks at whether the main window
-// has had its first paint (which may be showing a dialog).
-constexpr int kStartupRetryMilliseconds = 50;
 
 }  // namespace
 
@@ -77,15 +71,10 @@ int CWinApp::Run() {
 }
 
 void CWinApp::OpenWhenStarted(std::string path) {
+  // InitInstance has shown and painted the main window, so the first paint (the database load)
+  // is over before Run gets here; the open waits only for the message loop to start.
   QTimer::singleShot(0, qApp, [this, path = std::move(path)] {
     if (IsEnding() || main_frame_ == nullptr) {
-      return;
-    }
-    main_frame_->UpdateWindow();
-    CView* view = main_frame_->GetActiveView();
-    if (view != nullptr && view->Widget() != nullptr && view->Widget()->FinishedPaints() == 0) {
-      // The first paint is still running (it may be waiting for the user): look again later.
-      QTimer::singleShot(kStartupRetryMilliseconds, qApp, [this, path] { OpenWhenStarted(path); });
       return;
     }
     OpenDocumentFile(path);

@@ -63,7 +63,6 @@ class CWinApp : public CCmdTarget {
   // Opens path in the document (see CSingleDocTemplate::OpenDocumentFile).
   CDocument* OpenDocumentFile(const std::string& path);
   void AddToRecentFileList(const std::string& path);
-  [[nodiscard]] const CRecentFileList& RecentFileList() const { return recent_files_; }
 
   [[nodiscard]] CWnd* GetMainWnd() const;
   [[nodiscard]] CFrameWnd* GetMainFrame() const { return main_frame_; }

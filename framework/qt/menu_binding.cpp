@@ -17,19 +17,11 @@ namespace framework::detail {
 
 MenuBinding::MenuBinding(const CMenu& menu, QMenuBar& bar, Commands commands)
     : bar_(bar), commands_(std::move(commands)) {
+  // The bar holds popups only, as the menu resource describes it.
   for (int position = 0; position < menu.GetMenuItemCount(); ++position) {
     const CMenu::Item& item = menu.ItemAt(position);
     if (item.popup != nullptr) {
       BindPopup(*item.popup, *bar_.addMenu(QString::fromStdString(item.text)));
-    } else if ((item.flags & MF_SEPARATOR) != 0) {
-      bar_.addSeparator();
-    } else {
-      QAction* action = bar_.addAction(QString::fromStdString(item.text));
-      action->setData(item.command);
-      action->setEnabled((item.flags & MF_GRAYED) == 0 && commands_.is_handled(item.command));
-      const std::uint16_t command = item.command;
-      QObject::connect(action, &QAction::triggered, &bar_,
-                       [this, command] { commands_.send(command); });
     }
   }
 }

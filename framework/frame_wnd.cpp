@@ -189,6 +189,18 @@ void CFrameWnd::ActivateFrame() {
   window_->activateWindow();
 }
 
+void CFrameWnd::DragAcceptFiles(bool accept) {
+  if (window_ != nullptr) {
+    window_->setAcceptDrops(accept);
+  }
+}
+
+void CFrameWnd::OnDropFiles(const std::vector<std::string>& paths) {
+  if (CWinApp* app = AfxGetApp(); app != nullptr) {
+    app->OpenDocumentFiles(paths);
+  }
+}
+
 bool CFrameWnd::IsCommandHandled(std::uint16_t command) const {
   if (view_ != nullptr && view_->HandlesCommand(command)) {
     return true;

@@ -1,9 +1,13 @@
-// FrameWindow: the on-screen window of a CFrameWnd. Closing it is the frame's close.
+// FrameWindow: the on-screen window of a CFrameWnd. Closing it is the frame's close; files
+// dropped on it (when the frame accepts drops) go to the frame's OnDropFiles.
 #pragma once
 
 #include <QMainWindow>
+#include <string>
+#include <vector>
 
 class CFrameWnd;
+class QMimeData;
 
 namespace framework::detail {
 
@@ -13,8 +17,14 @@ class FrameWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  // The local files that data names, in its order; URLs of anything else are left out.
+  static std::vector<std::string> LocalFilesOf(const QMimeData* data);
+
   CFrameWnd& frame_;
 };
 

@@ -14,8 +14,12 @@
 #include "logo/graphic_file.h"
 #include "logo/imported_picture.h"
 #include "logo/messages.h"
+#include "logo/nlm_file.h"
+#include "logo/otb_file.h"
 #include "logo/picture_fit.h"
+#include "logo/row_bitmap.h"
 #include "logo/single_byte_text.h"
+#include "logo/wbmp_file.h"
 
 namespace logo {
 namespace {
@@ -38,6 +42,51 @@ PictureFileReading Fitted(const std::string& path, const PixelGrid& grid) {
   return SizeRefused(path, grid.width, grid.height);
 }
 
+// The layout of the kinds read here without Qt; nothing for the others, and for a damaged or
+// short NLM file.
+std::optional<RowBitmapLayout> RowBitmapLayoutOf(PictureKind kind,
+                                                 std::span<const std::uint8_t> start,
+                                                 std::uint64_t file_size) {
+  switch (kind) {
+    case PictureKind::kNlm:
+      return NlmLayout(start, file_size);
+    case PictureKind::kOtb:
+      return OtbLayout(start, file_size);
+    case PictureKind::kWbmp:
+      return WbmpLayout(start, file_size);
+    default:
+      return std::nullopt;
+  }
+}
+
+bool IsRowBitmapKind(PictureKind kind) {
+  return kind == PictureKind::kNlm || kind == PictureKind::kOtb || kind == PictureKind::kWbmp;
+}
+
+PictureFileReading ReadRowBitmap(const std::string& path, QFile& file, PictureKind kind,
+                                 std::span<const std::uint8_t> start) {
+  const auto file_size = static_cast<std::uint64_t>(file.size());
+  const std::optional<RowBitmapLayout> layout = RowBitmapLayoutOf(kind, start, file_size);
+  if (!layout) {
+    return Failure(messages::kNoValidPixFile);
+  }
+  if (layout->width > kLargestPictureSide || layout->height > kLargestPictureSide) {
+    return SizeRefused(path, layout->width, layout->height);
+  }
+  // Only what the header calls for, which the file was checked to hold.
+  const auto wanted = static_cast<qint64>(layout->FileBytes());
+  if (!file.seek(0)) {
+    return Failure(messages::kNoValidPixFile);
+  }
+  const QByteArray bytes = file.read(wanted);
+  if (bytes.size() != wanted) {
+    return Failure(messages::kNoValidPixFile);
+  }
+  return Fitted(path, UnpackRowBitmap({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                       static_cast<std::size_t>(bytes.size())},
+                                      *layout));
+}
+
 // Qt's own name of the reader for kind; empty for the kinds read here without Qt.
 QByteArray QtFormatOf(PictureKind kind) {
   switch (kind) {
@@ -57,6 +106,9 @@ QByteArray QtFormatOf(PictureKind kind) {
       return "xbm";
     case PictureKind::kNone:
     case PictureKind::kNokiaGraphic:
+    case PictureKind::kNlm:
+    case PictureKind::kOtb:
+    case PictureKind::kWbmp:
       break;
   }
   return {};
@@ -82,6 +134,9 @@ PictureFileReading ReadPictureFile(const std::string& path) {
   }
   if (kind == PictureKind::kNokiaGraphic) {
     return {DecodeNokiaGraphic(start_bytes), {}};
+  }
+  if (IsRowBitmapKind(kind)) {
+    return ReadRowBitmap(path, file, kind, start_bytes);
   }
   if (const auto declared = DeclaredSizeOf(kind, start_bytes);
       declared &&

@@ -16,7 +16,8 @@ struct PictureFileReading {
 };
 
 // The kind is decided by content (picture_kind.h). Failures: not a regular file that opens:
-// "Couldn't open file."; no kind, or a damaged file: "No valid Pix file."; a size the size
+// "Couldn't open file."; no kind, or a damaged file (a short NLM among them): "No valid Pix
+// file."; a size the size
 // rules refuse (logo/picture_fit.h), or a declared side above 4,096 (refused before
 // decoding): the size message naming the file.
 PictureFileReading ReadPictureFile(const std::string& path);

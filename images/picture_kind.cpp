@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "logo/graphic_file.h"
+#include "logo/nlm_file.h"
+#include "logo/otb_file.h"
+#include "logo/wbmp_file.h"
 
 namespace logo {
 namespace {
@@ -40,9 +43,17 @@ PictureKind NetpbmKind(std::span<const std::uint8_t> start) {
 }  // namespace
 
 PictureKind KindOfPictureFile(std::span<const std::uint8_t> start, std::uint64_t file_size) {
-  (void)file_size;
   if (HasNokiaSignature(start)) {
     return PictureKind::kNokiaGraphic;
+  }
+  if (HasNlmSignature(start)) {
+    return PictureKind::kNlm;
+  }
+  if (OtbLayout(start, file_size)) {
+    return PictureKind::kOtb;
+  }
+  if (WbmpLayout(start, file_size)) {
+    return PictureKind::kWbmp;
   }
   if (StartsWith(start, "\x89PNG\r\n\x1a\n")) {
     return PictureKind::kPng;

@@ -12,12 +12,12 @@
 
 #include "framework/qt/menu_binding.h"
 #include "framework/qt/menu_items_model.h"
-#include "framework/qt_access.h"
 #include "framework/standard_ids.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/framework_widgets.h"
 
-namespace shell_testing {
+namespace shell_test {
 namespace {
 
 using framework::detail::kLongPopupItems;
@@ -331,4 +331,4 @@ TEST_F(LongPictureMenuTest, AMenuThatGrowsLongTurnsIntoTheListAndKeepsGrowing) {
 }
 
 }  // namespace
-}  // namespace shell_testing
+}  // namespace shell_test

@@ -6,11 +6,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "framework/qt_access.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/framework_widgets.h"
 
-namespace shell_testing {
+namespace shell_test {
 namespace {
 
 class PictureMenuTest : public ShellTest {};
@@ -136,4 +136,4 @@ TEST_F(PictureMenuTest, EntriesPastTheRangeAreDisabled) {
 }
 
 }  // namespace
-}  // namespace shell_testing
+}  // namespace shell_test

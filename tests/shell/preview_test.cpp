@@ -3,7 +3,7 @@
 
 #include "tests/shell/shell_fixture.h"
 
-namespace shell_testing {
+namespace shell_test {
 namespace {
 
 class PreviewTest : public ShellTest {};
@@ -73,4 +73,4 @@ TEST_F(PreviewTest, EveryPixelOfAPatternLandsOnItsSquare) {
 }
 
 }  // namespace
-}  // namespace shell_testing
+}  // namespace shell_test

@@ -72,8 +72,7 @@ TEST_F(BackupDatabase, LoadsEveryRecordInFileOrderAndShowsTheFirst) {
     SCOPED_TRACE(n);
     Restart();
     const std::vector<StoredRecord> records(all.begin(), all.begin() + static_cast<long>(n));
-    WriteFile(DatabasePath(),
-              DatabaseFile(SampleHeader(), static_cast<std::uint16_t>(n), records));
+    WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), static_cast<std::uint16_t>(n), records));
 
     ASSERT_TRUE(Load());
     EXPECT_EQ(state_.path, DatabasePath().string());
@@ -248,9 +247,9 @@ TEST_F(BackupDatabase, TenLoadAndSaveCyclesLeaveTheFileAsTheFirstSaveWroteIt) {
   // A file as another program may leave it: a count that disagrees, list bytes that are not
   // ours, a partial record at the end.
   WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 7,
-                                          {MakeStoredRecord("one", 1), MakeStoredRecord("two", 2),
-                                           MakeStoredRecord("three", 3)},
-                                          60));
+                                         {MakeStoredRecord("one", 1), MakeStoredRecord("two", 2),
+                                          MakeStoredRecord("three", 3)},
+                                         60));
   ASSERT_TRUE(Load());
   ASSERT_TRUE(Save());
   const Bytes first_save = ReadFile(DatabasePath());

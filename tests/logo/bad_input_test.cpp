@@ -39,8 +39,8 @@ using logo_test::ReadFile;
 using logo_test::RecordingUserInterface;
 using logo_test::SampleHeader;
 using logo_test::ScopedWorkingDirectory;
-using logo_test::StoredRecord;
 using logo_test::ScratchFolder;
+using logo_test::StoredRecord;
 using logo_test::WriteFile;
 
 constexpr std::size_t k100Megabytes = std::size_t{100} << 20;

@@ -17,8 +17,8 @@ namespace logo {
 namespace {
 
 using logo_test::RunCommand;
-using logo_test::ShellQuote;
 using logo_test::ScratchFolder;
+using logo_test::ShellQuote;
 
 // Asymmetric in both directions: a heavier left edge, a diagonal from the top right and a
 // sloping stripe, so a mirrored, flipped, inverted or shifted read gives another picture.

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "logo/messages.h"
+#include "res/resource.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/framework_widgets.h"
@@ -72,7 +73,7 @@ TEST_F(DocumentTest, OpenImportsTheFileAndTitlesTheWindow) {
   EXPECT_EQ(Caption(), "mylogo.nol - Logoscope");
   EXPECT_THAT(Names(), ElementsAre("base", "mylogo"));
   EXPECT_EQ(Preview(), ExpectedPreview(picture));
-  QAction* entry = PictureEntry(38001);
+  QAction* entry = PictureEntry(ID_PICTURE_FIRST + 1);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->text().toStdString(), "mylogo");
 }
@@ -129,8 +130,8 @@ TEST_F(DocumentTest, ReopeningTheSameFileImportsNothingUntilAnotherOpenOrNew) {
   OpenThroughTheMenu(first);
   EXPECT_THAT(Names(), ElementsAre("base", "first", "second", "first", "first"));
   EXPECT_EQ(Caption(), "first.nol - Logoscope");
-  EXPECT_NE(PictureEntry(38004), nullptr);
-  EXPECT_EQ(PictureEntry(38005), nullptr);
+  EXPECT_NE(PictureEntry(ID_PICTURE_FIRST + 4), nullptr);
+  EXPECT_EQ(PictureEntry(ID_PICTURE_FIRST + 5), nullptr);
 }
 
 TEST_F(DocumentTest, NewLeavesCollectionMenuAndPreviewAsTheyAre) {

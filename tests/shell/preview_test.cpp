@@ -1,6 +1,7 @@
 // The preview: CurrentPicture four times enlarged on the 298 x 66 light green field, exactly.
 #include <QImage>
 
+#include "res/resource.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace shell_test {
@@ -43,7 +44,7 @@ TEST_F(PreviewTest, EachSetPixelIsAFourByFourSquare) {
   for (std::size_t index = 0; index < cases.size(); ++index) {
     const PreviewCase& c = cases[index];
     SCOPED_TRACE(c.label);
-    ASSERT_TRUE(SendCommand(static_cast<std::uint16_t>(38000 + index)));
+    ASSERT_TRUE(SendCommand(static_cast<std::uint16_t>(ID_PICTURE_FIRST + index)));
     const QImage preview = Preview();
     ASSERT_EQ(preview.size(), QSize(298, 66));
     for (int y = 0; y < 66; ++y) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "res/resource.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/framework_widgets.h"
@@ -72,7 +73,7 @@ TEST_F(StartTest, TheFirstRunAsksForTheDatabaseRemembersItAndLoadsIt) {
             logo_test::BytesOf(database.string() + "\n"));
   EXPECT_EQ(Program().store.collection.Count(), 2);
   EXPECT_EQ(Preview(), ExpectedPreview(first));
-  EXPECT_NE(PictureEntry(38001), nullptr);
+  EXPECT_NE(PictureEntry(ID_PICTURE_FIRST + 1), nullptr);
   EXPECT_EQ(Caption(), "Untitled - Logoscope");
 }
 
@@ -158,7 +159,7 @@ TEST_F(StartTest, AFileOnTheCommandLineIsImportedAfterTheDatabase) {
       names.push_back(record.Name());
     }
     EXPECT_EQ(Preview(), ExpectedPreview(logo_picture));
-    EXPECT_NE(PictureEntry(38002), nullptr);
+    EXPECT_NE(PictureEntry(ID_PICTURE_FIRST + 2), nullptr);
     App().OnAppExit();
     return true;
   });

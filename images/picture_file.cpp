@@ -138,15 +138,15 @@ PictureFileReading ReadPictureFile(const std::string& path) {
   if (IsRowBitmapKind(kind)) {
     return ReadRowBitmap(path, file, kind, start_bytes);
   }
-  if (const auto declared = DeclaredSizeOf(kind, start_bytes);
-      declared &&
+  const std::optional<DeclaredSize> declared = DeclaredSizeOf(kind, start_bytes);
+  if (declared &&
       (declared->width > kLargestPictureSide || declared->height > kLargestPictureSide)) {
     return SizeRefused(path, declared->width, declared->height);
   }
   if (!file.seek(0)) {
     return Failure(messages::kNoValidPixFile);
   }
-  const DecodedPicture decoded = DecodeWithQt(file, QtFormatOf(kind));
+  const DecodedPicture decoded = DecodeWithQt(file, QtFormatOf(kind), declared.has_value());
   switch (decoded.outcome) {
     case DecodedPicture::Outcome::kDecoded:
       return Fitted(path, decoded.grid);

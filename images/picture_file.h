@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 
 namespace logo {
 

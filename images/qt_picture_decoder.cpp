@@ -30,18 +30,20 @@ DecodedPicture TooLarge(const QSize& size) {
 
 }  // namespace
 
-DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format) {
+DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool size_checked) {
   QImageReader reader(&device, format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
   reader.setAutoTransform(false);
 
-  const QSize declared = reader.size();
-  if (!declared.isValid() || declared.isEmpty()) {
-    return {};
-  }
-  if (IsTooLarge(declared)) {
-    return TooLarge(declared);
+  if (!size_checked) {
+    const QSize declared = reader.size();
+    if (!declared.isValid() || declared.isEmpty()) {
+      return {};
+    }
+    if (IsTooLarge(declared)) {
+      return TooLarge(declared);
+    }
   }
 
   QImage image;

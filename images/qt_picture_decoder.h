@@ -26,6 +26,8 @@ struct DecodedPicture {
 };
 
 // device: open for reading, at the file's start. format: Qt's name for it ("png", "gif").
-DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format);
+// size_checked: the caller has read the declared size from the header itself and refused a
+// side above the limit, so Qt is not asked for it (for GIF, asking makes Qt scan the file).
+DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool size_checked);
 
 }  // namespace logo

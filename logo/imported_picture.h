@@ -5,7 +5,7 @@
 #include <string>
 
 #include "logo/logo_store.h"
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 #include "logo/user_interface.h"
 
 namespace logo {

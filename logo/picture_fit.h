@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 #include "logo/pixel_grid.h"
 
 namespace logo {

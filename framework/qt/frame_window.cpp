@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "framework/frame_wnd.h"
+#include "framework/win_app.h"
 
 namespace framework::detail {
 
@@ -60,6 +61,14 @@ void FrameWindow::dropEvent(QDropEvent* event) {
       window->frame_.OnDropFiles(paths);
     }
   });
+}
+
+FrameWindow* MainFrameWindow() {
+  const CWinApp* app = AfxGetApp();
+  if (app == nullptr || app->GetMainFrame() == nullptr) {
+    return nullptr;
+  }
+  return app->GetMainFrame()->Widget();
 }
 
 }  // namespace framework::detail

@@ -1,5 +1,8 @@
 // FrameWindow: the on-screen window of a CFrameWnd. Closing it is the frame's close; files
 // dropped on it (when the frame accepts drops) go to the frame's OnDropFiles.
+//
+// MainFrameWindow is the window of the application's main frame, the parent every dialog and
+// message box opens over.
 #pragma once
 
 #include <QMainWindow>
@@ -27,5 +30,8 @@ class FrameWindow : public QMainWindow {
 
   CFrameWnd& frame_;
 };
+
+// The main frame's window; nullptr while there is no application or no main frame.
+FrameWindow* MainFrameWindow();
 
 }  // namespace framework::detail

@@ -18,10 +18,10 @@
 namespace logo {
 namespace {
 
-using testing::Bytes;
-using testing::RecordingUserInterface;
-using testing::TempDir;
-using testing::WriteFile;
+using logo_test::Bytes;
+using logo_test::RecordingUserInterface;
+using logo_test::ScratchFolder;
+using logo_test::WriteFile;
 
 LogoBitmap AllDark() {
   LogoBitmap picture;
@@ -79,7 +79,7 @@ class StoreWatchingInterface : public RecordingUserInterface {
 // A store that already holds a record and shows a picture, so a failure can be seen to leave
 // both alone.
 struct Fixture {
-  TempDir dir;
+  ScratchFolder dir;
   LogoStore store;
   StoreWatchingInterface ui{store};
 
@@ -91,9 +91,9 @@ struct Fixture {
   }
 
   [[nodiscard]] std::filesystem::path MadeFromPattern(const std::string& file_name) const {
-    testing::WritePainting(dir / "source.ppm",
-                           testing::PatternPainting(testing::kBlack, testing::kPhoneGreen));
-    EXPECT_TRUE(testing::RunTool("convert {in} {out}", dir / "source.ppm", dir / file_name));
+    logo_test::WritePainting(dir / "source.ppm",
+                             logo_test::PatternPainting(logo_test::kBlack, logo_test::kPhoneGreen));
+    EXPECT_TRUE(logo_test::RunTool("convert {in} {out}", dir / "source.ppm", dir / file_name));
     return dir / file_name;
   }
 };
@@ -104,10 +104,10 @@ TEST(ImportPictureFile, PictureThenMenuEntryThenMenuBarThenRecord) {
   EXPECT_EQ(f.ui.calls, (std::vector<std::string>{"AddPictureMenuItem home", "RefreshMenuBar"}));
   EXPECT_EQ(f.ui.counts_seen, (std::vector<std::int32_t>{1, 1}));
   EXPECT_EQ(f.ui.pictures_seen,
-            (std::vector<LogoBitmap>{testing::PatternPicture(), testing::PatternPicture()}));
+            (std::vector<LogoBitmap>{logo_test::PatternPicture(), logo_test::PatternPicture()}));
   ASSERT_EQ(f.store.collection.Count(), 2);
   EXPECT_EQ(f.store.collection.RecordAt(1)->Name(), "home");
-  EXPECT_EQ(f.store.collection.RecordAt(1)->picture, testing::PatternPicture());
+  EXPECT_EQ(f.store.collection.RecordAt(1)->picture, logo_test::PatternPicture());
 }
 
 TEST(ImportPictureFile, NokiaFilesImportAsBeforeAndComeFirst) {
@@ -125,7 +125,7 @@ TEST(ImportPictureFile, NokiaFilesImportAsBeforeAndComeFirst) {
 
 TEST(ImportPictureFile, EveryFailureTellsOnceAndChangesNothing) {
   Fixture f;
-  const Bytes good_png = testing::ReadFile(f.MadeFromPattern("good.png"));
+  const Bytes good_png = logo_test::ReadFile(f.MadeFromPattern("good.png"));
   WriteFile(f.dir / "truncated.png",
             Bytes(good_png.begin(), good_png.begin() + static_cast<long>(good_png.size() / 2)));
   WriteFile(f.dir / "huge.png", PngHeaderOnly(65535, 65535));

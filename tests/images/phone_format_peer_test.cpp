@@ -16,12 +16,12 @@
 namespace logo {
 namespace {
 
-using testing::kBlack;
-using testing::kWhite;
-using testing::Painting;
-using testing::PatternPainting;
-using testing::PatternPicture;
-using testing::TempDir;
+using logo_test::kBlack;
+using logo_test::kWhite;
+using logo_test::Painting;
+using logo_test::PatternPainting;
+using logo_test::PatternPicture;
+using logo_test::ScratchFolder;
 
 // gammu reads a one-bit BMP; {out}.bmp is a scratch file beside the NLM it writes.
 std::string GammuNlm(const std::string& type) {
@@ -45,7 +45,7 @@ LogoBitmap AllDark() {
   return picture;
 }
 
-Painting Filled(testing::Rgba colour) {
+Painting Filled(logo_test::Rgba colour) {
   return {kPictureWidth, kPictureHeight, [=](int, int) { return colour; }};
 }
 
@@ -87,7 +87,7 @@ TEST(PhoneFormatPeer, FilesOfThePeersImportExactlyOrAreRefused) {
       {"netpbm WBMP, all dark", Filled(kBlack), kNetpbmWbmp, "dark.wbmp", AllDark(), ""},
       {"netpbm WBMP, all background", Filled(kWhite), kNetpbmWbmp, "blank.wbmp", LogoBitmap{}, ""},
       {"gammu WBMP, read as the standard reads it: inverted", pattern, kGammuWbmp, "gammu.wbmp",
-       testing::InvertedPatternPicture(), ""},
+       logo_test::InvertedPatternPicture(), ""},
       {"84 x 48 NLM blank outside its centre", Startup(false), GammuNlm("STARTUP"), "big.nlm",
        PatternPicture(), ""},
       {"84 x 48 OTB blank outside its centre", Startup(false), kImageMagickOtb, "big.otb",
@@ -108,14 +108,14 @@ TEST(PhoneFormatPeer, FilesOfThePeersImportExactlyOrAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempDir dir;
-    testing::WritePainting(dir / "source.ppm", c.painting);
-    ASSERT_TRUE(testing::RunTool(c.command, dir / "source.ppm", dir / c.file_name));
+    ScratchFolder dir;
+    logo_test::WritePainting(dir / "source.ppm", c.painting);
+    ASSERT_TRUE(logo_test::RunTool(c.command, dir / "source.ppm", dir / c.file_name));
 
     LogoStore store;
     store.collection.AppendRecord("earlier", AllDark());
     store.current_picture = AllDark();
-    testing::RecordingUserInterface ui;
+    logo_test::RecordingUserInterface ui;
     const bool imported = ImportPictureFile((dir / c.file_name).string(), store, ui);
     EXPECT_EQ(imported, c.picture.has_value());
     if (c.picture) {

@@ -15,14 +15,14 @@
 namespace logo {
 namespace {
 
-using testing::kBlack;
-using testing::kPhoneGreen;
-using testing::kWhite;
-using testing::Painting;
-using testing::PatternPainting;
-using testing::PatternPicture;
-using testing::Rgba;
-using testing::TempDir;
+using logo_test::kBlack;
+using logo_test::kPhoneGreen;
+using logo_test::kWhite;
+using logo_test::Painting;
+using logo_test::PatternPainting;
+using logo_test::PatternPicture;
+using logo_test::Rgba;
+using logo_test::ScratchFolder;
 
 LogoBitmap AllDark() {
   LogoBitmap picture;
@@ -51,8 +51,8 @@ Painting WithDarkPixelAt(Painting painting, int dark_row, int dark_column) {
 Painting NearBlackOnGreen() {
   return {kPictureWidth, kPictureHeight, [](int row, int column) {
             const Rgba near_black[] = {{0, 0, 0}, {0x20, 0x18, 0x10}, {0x40, 0x30, 0x38}};
-            return testing::PatternIsDark(row, column) ? near_black[(row + column) % 3]
-                                                       : kPhoneGreen;
+            return logo_test::PatternIsDark(row, column) ? near_black[(row + column) % 3]
+                                                         : kPhoneGreen;
           }};
 }
 
@@ -60,7 +60,7 @@ Painting NearBlackOnGreen() {
 // opaque and 127 transparent (transparent black is background).
 Painting ThresholdEdges() {
   return {kPictureWidth, kPictureHeight, [](int row, int column) {
-            const bool dark = testing::PatternIsDark(row, column);
+            const bool dark = logo_test::PatternIsDark(row, column);
             if (column % 2 == 0) {
               return dark ? Rgba{0x7F, 0x7F, 0x7F} : Rgba{0x80, 0x80, 0x80};
             }
@@ -91,7 +91,7 @@ TEST(ReadPictureFile, FilesWrittenByTheToolsReadAsTheirPattern) {
       {"PNG, black on white", PatternPainting(kBlack, kWhite), false, "white.png",
        "pnmtopng {in} > {out}", PatternPicture(), ""},
       {"GIF, white on black: the black pixels are the dark ones", PatternPainting(kWhite, kBlack),
-       false, "inverse.gif", "convert {in} {out}", testing::InvertedPatternPicture(), ""},
+       false, "inverse.gif", "convert {in} {out}", logo_test::InvertedPatternPicture(), ""},
       {"GIF with near-black palette entries", NearBlackOnGreen(), false, "near.gif",
        "convert {in} {out}", PatternPicture(), ""},
       {"PNG at the edges of the luminance and alpha thresholds", ThresholdEdges(), true,
@@ -132,10 +132,10 @@ TEST(ReadPictureFile, FilesWrittenByTheToolsReadAsTheirPattern) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempDir dir;
+    ScratchFolder dir;
     const auto source = dir / (c.with_alpha ? "source.pam" : "source.ppm");
-    testing::WritePainting(source, c.painting, c.with_alpha);
-    ASSERT_TRUE(testing::RunTool(c.command, source, dir / c.file_name));
+    logo_test::WritePainting(source, c.painting, c.with_alpha);
+    ASSERT_TRUE(logo_test::RunTool(c.command, source, dir / c.file_name));
 
     const PictureFileReading reading = ReadPictureFile((dir / c.file_name).string());
     EXPECT_EQ(reading.picture, c.picture);
@@ -144,14 +144,14 @@ TEST(ReadPictureFile, FilesWrittenByTheToolsReadAsTheirPattern) {
 }
 
 TEST(ReadPictureFile, AnAnimatedGifGivesItsFirstFrame) {
-  TempDir dir;
-  testing::WritePainting(dir / "first.ppm", PatternPainting(kBlack, kPhoneGreen));
-  testing::WritePainting(dir / "second.ppm", PatternPainting(kPhoneGreen, kBlack));
-  ASSERT_EQ(
-      testing::RunCommand("convert -delay 20 " + testing::ShellQuote((dir / "first.ppm").string()) +
-                          " " + testing::ShellQuote((dir / "second.ppm").string()) + " " +
-                          testing::ShellQuote((dir / "moving.gif").string())),
-      0);
+  ScratchFolder dir;
+  logo_test::WritePainting(dir / "first.ppm", PatternPainting(kBlack, kPhoneGreen));
+  logo_test::WritePainting(dir / "second.ppm", PatternPainting(kPhoneGreen, kBlack));
+  ASSERT_EQ(logo_test::RunCommand("convert -delay 20 " +
+                                  logo_test::ShellQuote((dir / "first.ppm").string()) + " " +
+                                  logo_test::ShellQuote((dir / "second.ppm").string()) + " " +
+                                  logo_test::ShellQuote((dir / "moving.gif").string())),
+            0);
   EXPECT_EQ(ReadPictureFile((dir / "moving.gif").string()).picture, PatternPicture());
 }
 

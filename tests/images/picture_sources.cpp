@@ -7,17 +7,17 @@
 
 #include "tests/support/files.h"
 
-namespace logo::testing {
+namespace logo_test {
 
 bool PatternIsDark(int row, int column) {
   return (row * 5 + column * 3) % 7 == 0 || (row == 0 && column < 3) || column == 71 - row ||
          (row == 13 && column > 60);
 }
 
-LogoBitmap PatternPicture() {
-  LogoBitmap picture;
-  for (int row = 0; row < kPictureHeight; ++row) {
-    for (int column = 0; column < kPictureWidth; ++column) {
+logo::LogoBitmap PatternPicture() {
+  logo::LogoBitmap picture;
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    for (int column = 0; column < logo::kPictureWidth; ++column) {
       if (PatternIsDark(row, column)) {
         picture.SetPixel(row, column);
       }
@@ -26,8 +26,8 @@ LogoBitmap PatternPicture() {
   return picture;
 }
 
-LogoBitmap InvertedPatternPicture() {
-  LogoBitmap picture = PatternPicture();
+logo::LogoBitmap InvertedPatternPicture() {
+  logo::LogoBitmap picture = PatternPicture();
   for (auto& byte : picture.bytes) {
     byte = static_cast<std::uint8_t>(~byte);
   }
@@ -39,8 +39,8 @@ Painting PatternPainting(Rgba dark, Rgba background, int width, int height, int 
   return {width, height, [=](int row, int column) {
             const int y = row - top;
             const int x = column - left;
-            const bool inside =
-                y >= 0 && x >= 0 && y < kPictureHeight * scale && x < kPictureWidth * scale;
+            const bool inside = y >= 0 && x >= 0 && y < logo::kPictureHeight * scale &&
+                                x < logo::kPictureWidth * scale;
             return inside && PatternIsDark(y / scale, x / scale) ? dark : background;
           }};
 }
@@ -82,4 +82,4 @@ bool RunTool(std::string command, const std::filesystem::path& in,
   return status == 0;
 }
 
-}  // namespace logo::testing
+}  // namespace logo_test

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 
-namespace logo::testing {
+namespace logo_test {
 
 struct Rgba {
   std::uint8_t red = 0;
@@ -33,13 +33,14 @@ struct Painting {
 // Asymmetric in both directions and reaching all four edges: a mirrored, flipped, shifted or
 // inverted read gives another picture.
 bool PatternIsDark(int row, int column);
-LogoBitmap PatternPicture();
-LogoBitmap InvertedPatternPicture();
+logo::LogoBitmap PatternPicture();
+logo::LogoBitmap InvertedPatternPicture();
 
 // The pattern in dark on background, at offset (top, left) in a width x height picture;
 // every pixel outside it is background. scale > 1 draws each pixel as a scale x scale block.
-Painting PatternPainting(Rgba dark, Rgba background, int width = kPictureWidth,
-                         int height = kPictureHeight, int top = 0, int left = 0, int scale = 1);
+Painting PatternPainting(Rgba dark, Rgba background, int width = logo::kPictureWidth,
+                         int height = logo::kPictureHeight, int top = 0, int left = 0,
+                         int scale = 1);
 
 // Writes painting as binary PPM, or as PAM with alpha when with_alpha.
 void WritePainting(const std::filesystem::path& path, const Painting& painting,
@@ -50,4 +51,4 @@ void WritePainting(const std::filesystem::path& path, const Painting& painting,
 bool RunTool(std::string command, const std::filesystem::path& in,
              const std::filesystem::path& out);
 
-}  // namespace logo::testing
+}  // namespace logo_test

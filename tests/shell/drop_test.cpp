@@ -12,7 +12,7 @@
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
 
-namespace shell_testing {
+namespace shell_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -54,7 +54,7 @@ class DropTest : public ShellTest {
   }
 
   std::string WritePbm(const std::string& name, const logo::LogoBitmap& picture) {
-    logo::testing::WriteFile(Folder() / name, PbmOf(picture));
+    logo_test::WriteFile(Folder() / name, PbmOf(picture));
     return (Folder() / name).string();
   }
 };
@@ -66,7 +66,7 @@ TEST_F(DropTest, EachDroppedFileIsOpenedInOrderAndAFailureStopsNothing) {
   const logo::LogoBitmap drawn = PictureWith({{1, 1}, {13, 71}});
   const logo::LogoBitmap nokia = PictureWith({{7, 40}, {7, 41}});
   const std::string picture_file = WritePbm("drawn.pbm", drawn);
-  logo::testing::WriteFile(Folder() / "notes.txt", "no picture here");
+  logo_test::WriteFile(Folder() / "notes.txt", "no picture here");
   const std::string nokia_file = WriteNolFile("operator.nol", nokia);
 
   QMimeData data;
@@ -108,7 +108,7 @@ TEST_F(DropTest, EveryFileOnTheCommandLineIsImportedInOrderInOneWindow) {
   const logo::LogoBitmap nokia = PictureWith({{9, 9}, {9, 10}});
   WritePbm("drawn.pbm", drawn);
   WriteNolFile("operator.nol", nokia);
-  logo::testing::WriteFile(Folder() / "notes.txt", "no picture here");
+  logo_test::WriteFile(Folder() / "notes.txt", "no picture here");
   answerer_.Then(ModalAnswerer::PressOk());
   std::string caption;
   std::vector<std::string> names;
@@ -134,4 +134,4 @@ TEST_F(DropTest, EveryFileOnTheCommandLineIsImportedInOrderInOneWindow) {
 }
 
 }  // namespace
-}  // namespace shell_testing
+}  // namespace shell_test

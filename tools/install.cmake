@@ -1,8 +1,8 @@
-# What `cmake --install` puts in place: the program, its freedesktop menu entry and its icon,
-# in the standard places under the prefix.
+# What `cmake --install` puts in place: the program and logoscope-cli beside it, the program's
+# freedesktop menu entry and its icon, in the standard places under the prefix.
 include(GNUInstallDirs)
 
-install(TARGETS logoscope RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS logoscope logoscope-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/dist/logoscope.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

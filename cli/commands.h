@@ -1,0 +1,14 @@
+// The declaration function of every command, each defined in the command's own file
+// (list_command.cpp defines DeclareList, ...) and listed in command_table.cpp.
+#pragma once
+
+#include <memory>
+
+#include "cli/command.h"
+
+namespace cli {
+
+std::unique_ptr<Command> DeclareList(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareShow(CLI::App& subcommand);
+
+}  // namespace cli

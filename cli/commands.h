@@ -10,5 +10,11 @@ namespace cli {
 
 std::unique_ptr<Command> DeclareList(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareShow(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareAdd(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareExport(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareRename(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareRemove(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareMove(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareCheck(CLI::App& subcommand);
 
 }  // namespace cli

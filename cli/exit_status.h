@@ -6,4 +6,9 @@ namespace cli {
 
 enum class ExitStatus { kSuccess = 0, kFailure = 1, kUsage = 2 };
 
+// The status of a step that has told its own failure.
+inline ExitStatus StatusOf(bool succeeded) {
+  return succeeded ? ExitStatus::kSuccess : ExitStatus::kFailure;
+}
+
 }  // namespace cli

@@ -39,18 +39,20 @@ if [[ $(id -u) -ne 0 ]]; then
   sudo_prefix=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
+# Another apt run on the machine holds dpkg's lock for a while: wait for it rather than fail.
+apt_get=("${sudo_prefix[@]}" apt-get -y -qq -o DPkg::Lock::Timeout=120)
 work=$(mktemp -d "${TMPDIR:-/tmp}/logoscope-installed.XXXXXX")
 installed=
 cleanup() {
   if [[ -n $installed ]]; then
-    "${sudo_prefix[@]}" apt-get purge -y -qq logoscope >"$work/purge.log" 2>&1 ||
+    "${apt_get[@]}" purge logoscope >"$work/purge.log" 2>&1 ||
       cat "$work/purge.log" >&2
   fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-"${sudo_prefix[@]}" apt-get install -y -qq "$deb" >"$work/install.log" 2>&1 ||
+"${apt_get[@]}" install "$deb" >"$work/install.log" 2>&1 ||
   fail "apt-get install failed: $(cat "$work/install.log")"
 installed=1
 
@@ -71,7 +73,7 @@ bash "$here/installed_session.sh" "$build_dir/logoscope-sample-database" ||
   fail "the installed program did not open the file as the file manager would"
 
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|; s|/$||' | grep -v '^/\?$' >"$work/files"
-"${sudo_prefix[@]}" apt-get purge -y -qq logoscope >"$work/purge.log" 2>&1 ||
+"${apt_get[@]}" purge logoscope >"$work/purge.log" 2>&1 ||
   fail "apt-get purge failed: $(cat "$work/purge.log")"
 installed=
 # Folders the package shares with others (/usr/bin, /usr/share/...) stay; every file, and every

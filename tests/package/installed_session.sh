@@ -50,7 +50,8 @@ done
 
 e2e_start_desktop
 e2e_start_logoscope "$e2e_dir/start" "${arguments[@]}"
-e2e_find_window 60 '^Untitled - Logoscope$'
+# The import names the window after the file, as File > Open does.
+e2e_find_window 60 '^operator\.nol - Logoscope$'
 main=$e2e_window
 e2e_expect_preview 60 "$main" "$e2e_dir/logo.txt"
 e2e_keys "$main" alt+F4

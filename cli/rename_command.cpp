@@ -2,12 +2,12 @@
 // file names are; a name of more than 31 characters is refused, since the record keeps 31.
 #include <string>
 
-#include "cli/collection_edits.h"
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
 #include "cli/error_report.h"
-#include "logo/record.h"
+#include "logo/collection_edits.h"
+#include "logo/logo_record.h"
 #include "logo/single_byte_text.h"
 
 namespace cli {
@@ -38,7 +38,7 @@ class RenameCommand : public Command {
     if (record == nullptr) {
       return ExitStatus::kFailure;
     }
-    logo::LogoCollection renamed = WithRecordReplaced(
+    logo::LogoCollection renamed = logo::WithRecordReplaced(
         database.store.collection, index_, logo::LogoRecord::FromName(name, record->picture));
     return StatusOf(SaveWithBackup(database.state, std::move(renamed), backup_, ui));
   }

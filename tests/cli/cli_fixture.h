@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 #include "tests/cli/cli_run.h"
 #include "tests/logo/database_files.h"
 
-namespace cli::testing {
+namespace cli_test {
 
 // Asymmetric both ways, so a mirrored, flipped, inverted or shifted picture shows.
 bool PatternIsDark(int row, int column);
@@ -23,7 +23,9 @@ logo::LogoBitmap PatternPicture();
 // The picture as show draws it: 14 lines of 72, '#' dark, '.' background.
 std::string DrawingOf(const logo::LogoBitmap& picture);
 
-logo::testing::StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture);
+std::string Repeated(const std::string& text, int times);
+
+logo_test::StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture);
 
 class CliFixture : public ::testing::Test {
  protected:
@@ -37,8 +39,8 @@ class CliFixture : public ::testing::Test {
 
   [[nodiscard]] std::filesystem::path db() const { return dir_ / "LogoferryDB.PDB"; }
 
-  logo::testing::TempDir dir_;
-  logo::testing::Bytes db_bytes_;
+  logo_test::ScratchFolder dir_;
+  logo_test::Bytes db_bytes_;
 };
 
-}  // namespace cli::testing
+}  // namespace cli_test

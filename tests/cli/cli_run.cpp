@@ -1,13 +1,13 @@
 #include "tests/cli/cli_run.h"
 
-namespace cli::testing {
+namespace cli_test {
 
-using logo::testing::ReadFile;
-using logo::testing::RunCommand;
-using logo::testing::ShellQuote;
+using logo_test::ReadFile;
+using logo_test::RunCommand;
+using logo_test::ShellQuote;
 
 CliResult RunCli(const std::vector<std::string>& arguments) {
-  const logo::testing::TempDir capture;
+  const logo_test::ScratchFolder capture;
   std::string command = ShellQuote(LOGOSCOPE_CLI);
   for (const std::string& argument : arguments) {
     command += ' ';
@@ -22,8 +22,8 @@ CliResult RunCli(const std::vector<std::string>& arguments) {
   return result;
 }
 
-std::string TextOf(const logo::testing::Bytes& bytes) {
+std::string TextOf(const logo_test::Bytes& bytes) {
   return {bytes.begin(), bytes.end()};
 }
 
-}  // namespace cli::testing
+}  // namespace cli_test

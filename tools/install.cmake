@@ -1,9 +1,10 @@
-# What `cmake --install` puts in place, in the standard places under the prefix: the program,
-# its freedesktop menu entry, its icon, its AppStream metainfo, the MIME types of the files it
-# opens and its manual pages. The Debian package installs exactly this.
+# What `cmake --install` puts in place, in the standard places under the prefix: the program
+# and logoscope-cli beside it, the program's freedesktop menu entry, its icon, its AppStream
+# metainfo, the MIME types of the files it opens and the manual pages. The Debian package
+# installs exactly this.
 include(GNUInstallDirs)
 
-install(TARGETS logoscope RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS logoscope logoscope-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/dist/logoscope.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "logo/graphic_file_layout.h"
 #include "logo/imported_picture.h"
 #include "logo/messages.h"
 #include "logo/single_byte_text.h"
@@ -16,23 +17,21 @@
 namespace logo {
 namespace {
 
-constexpr std::size_t kSignatureBytes = 3;
-constexpr std::size_t kPixelCharacters = kPictureBytes * 8;  // 1,008: 14 rows of 72
 constexpr std::size_t kMaxNameFromPath = 30;
-constexpr std::uint8_t kDarkPixel = '1';
 
 // How many header bytes follow the signature; nothing when the signature is none of the
 // three. The comparison is exact: "nol" or "Nol" is no graphic file.
 std::optional<std::size_t> HeaderBytesAfter(std::span<const std::uint8_t> start) {
-  if (start.size() < kSignatureBytes) {
+  if (start.size() < kGraphicSignatureBytes) {
     return std::nullopt;
   }
-  const std::string_view signature(reinterpret_cast<const char*>(start.data()), kSignatureBytes);
+  const std::string_view signature(reinterpret_cast<const char*>(start.data()),
+                                   kGraphicSignatureBytes);
   if (signature == "NGG" || signature == "NCG") {
-    return 13;
+    return kGroupGraphicHeaderBytes - kGraphicSignatureBytes;
   }
   if (signature == "NOL") {
-    return 17;
+    return kOperatorLogoHeaderBytes - kGraphicSignatureBytes;
   }
   return std::nullopt;
 }
@@ -44,13 +43,13 @@ bool HasNokiaSignature(std::span<const std::uint8_t> start) {
 }
 
 LogoBitmap DecodeNokiaGraphic(std::span<const std::uint8_t> start) {
-  const std::size_t pixels_at = kSignatureBytes + HeaderBytesAfter(start).value_or(0);
+  const std::size_t pixels_at = kGraphicSignatureBytes + HeaderBytesAfter(start).value_or(0);
   // A file that ends early gives fewer characters; the pixels it does not reach are
   // background. Nothing beyond the pixel area is looked at.
   const std::span<const std::uint8_t> pixels =
       start.size() <= pixels_at
           ? std::span<const std::uint8_t>{}
-          : start.subspan(pixels_at, std::min(kPixelCharacters, start.size() - pixels_at));
+          : start.subspan(pixels_at, std::min(kGraphicPixelCharacters, start.size() - pixels_at));
 
   // Every byte of the pixel area is one pixel, line breaks included. Eight characters make one
   // picture byte, leftmost pixel in the most significant bit.
@@ -59,7 +58,7 @@ LogoBitmap DecodeNokiaGraphic(std::span<const std::uint8_t> start) {
     std::uint8_t value = 0;
     for (std::size_t k = 0; k < 8; ++k) {
       const std::size_t at = byte * 8 + k;
-      if (at < pixels.size() && pixels[at] == kDarkPixel) {
+      if (at < pixels.size() && pixels[at] == kDarkPixelCharacter) {
         value = static_cast<std::uint8_t>(value | (0x80u >> k));
       }
     }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "logo/graphic_file_layout.h"
 #include "logo/logo_store.h"
 #include "logo/user_interface.h"
 
@@ -22,7 +23,8 @@ namespace logo {
 
 // The most bytes a Nokia file's picture is read from: the NOL signature and header (20
 // bytes) and the pixel area (1,008).
-inline constexpr std::size_t kNokiaGraphicReadBytes = 1028;
+inline constexpr std::size_t kNokiaGraphicReadBytes =
+    kOperatorLogoHeaderBytes + kGraphicPixelCharacters;
 
 // True when start (a file's first bytes) begins with one of the three signatures, exactly.
 bool HasNokiaSignature(std::span<const std::uint8_t> start);

@@ -48,6 +48,16 @@ inline constexpr std::string_view kTextDrawsNothing = "The text draws no pixels.
 inline constexpr std::string_view kNameTooLong =
     "The name has {} characters; a picture name has at most 31.";
 
+// Writing a sheet of every picture.
+inline constexpr std::string_view kSheetHasNoPictures =
+    "The database holds no pictures, so there is no sheet to write.";
+inline constexpr std::string_view kSheetTooLarge =
+    "The sheet would be {} x {} pixels, more than the 1,000,000 a side it may have; other "
+    "--columns or a smaller --scale make it fit.";
+inline constexpr std::string_view kCouldNotCreateSheet = "Couldn't create the sheet {}.";
+inline constexpr std::string_view kCouldNotWriteSheet =
+    "Couldn't write the sheet {}; no file was replaced.";
+
 // text with each {} replaced by the next of values, in order; a {} beyond the values stays.
 inline std::string Fill(std::string_view text, std::initializer_list<std::string_view> values) {
   std::string out;

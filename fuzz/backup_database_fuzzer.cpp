@@ -54,7 +54,7 @@ void AppendBigEndian(Bytes& out, std::uint64_t value, int bytes) {
 void LoadAndCheck(const Bytes& header, const std::vector<Bytes>& records) {
   logo::DatabaseState state;
   logo::LogoStore store;
-  logo::testing::RecordingUserInterface ui;
+  logo_test::RecordingUserInterface ui;
   FUZZ_CHECK(logo::LoadDatabase(state, store, ui));
   FUZZ_CHECK(state.path == DatabasePath().string());
   FUZZ_CHECK(Bytes(state.header.begin(), state.header.end()) == header);
@@ -84,7 +84,7 @@ void LoadAndCheck(const Bytes& header, const std::vector<Bytes>& records) {
   }
 
   // Saving writes the same header and records in the layout of a database with that count.
-  logo::testing::RecordingUserInterface save_ui;
+  logo_test::RecordingUserInterface save_ui;
   FUZZ_CHECK(logo::SaveDatabase(state, store, save_ui));
   FUZZ_CHECK(
       save_ui.calls ==
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kHeader + 2) {
     logo::DatabaseState state;
     logo::LogoStore store;
-    logo::testing::RecordingUserInterface ui;
+    logo_test::RecordingUserInterface ui;
     FUZZ_CHECK(!logo::LoadDatabase(state, store, ui));
     FUZZ_CHECK(ui.calls == std::vector<std::string>{
                                "ShowMessage " + std::string(logo::messages::kDatabaseTooShort)});

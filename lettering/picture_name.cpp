@@ -1,7 +1,7 @@
 #include "lettering/picture_name.h"
 
 #include "logo/messages.h"
-#include "logo/record.h"
+#include "logo/logo_record.h"
 #include "logo/single_byte_text.h"
 
 namespace lettering {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "lettering/bitmap_font.h"
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 
 namespace lettering {
 

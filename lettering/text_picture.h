@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "lettering/text_layout.h"
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 
 namespace lettering {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "logo/messages.h"
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 
 namespace sheet {
 

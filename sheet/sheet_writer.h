@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "logo/collection.h"
+#include "logo/logo_collection.h"
 #include "sheet/sheet_layout.h"
 
 namespace sheet {

@@ -10,9 +10,9 @@ namespace {
 // A font that cannot serve is no font: the caller refuses with the file's name instead of
 // drawing from a stand-in.
 TEST(BitmapFont, OpensOnlyABitmapStrikeOfTheCellHeight) {
-  logo::testing::TempDir folder;
+  logo_test::ScratchFolder folder;
   const std::string not_a_font = (folder / "not-a-font.pcf").string();
-  logo::testing::WriteFile(not_a_font, "STARTFONT but not really\n");
+  logo_test::WriteFile(not_a_font, "STARTFONT but not really\n");
   const std::string missing = (folder / "missing.pcf.gz").string();
 
   const struct {

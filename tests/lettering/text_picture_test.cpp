@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lettering/font_catalog.h"
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 #include "logo/single_byte_text.h"
 
 namespace lettering {

@@ -13,21 +13,21 @@
 
 #include "logo/backup_database.h"
 #include "logo/database_location.h"
+#include "logo/logo_record.h"
 #include "logo/logo_store.h"
-#include "logo/record.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_user_interface.h"
 
-namespace logo::testing {
+namespace logo_test {
 
-using StoredRecord = std::array<std::uint8_t, kRecordBytes>;
+using StoredRecord = std::array<std::uint8_t, logo::kRecordBytes>;
 
 // A record's 158 bytes: name, zero bytes to the end of the name field, then a picture whose
 // bytes all differ from those of another seed.
 inline StoredRecord MakeStoredRecord(std::string_view name, std::uint8_t seed) {
   StoredRecord stored{};
   std::copy(name.begin(), name.end(), stored.begin());
-  for (std::size_t i = kNameFieldBytes; i < kRecordBytes; ++i) {
+  for (std::size_t i = logo::kNameFieldBytes; i < logo::kRecordBytes; ++i) {
     stored[i] = static_cast<std::uint8_t>(seed * 31 + i);
   }
   return stored;
@@ -36,7 +36,7 @@ inline StoredRecord MakeStoredRecord(std::string_view name, std::uint8_t seed) {
 // 76 header bytes: the name "LogoferryDB" and its terminator, then bytes that differ from
 // each other and from zero, so that a byte moved, dropped or rewritten shows.
 inline Bytes SampleHeader() {
-  Bytes header(kDatabaseHeaderBytes);
+  Bytes header(logo::kDatabaseHeaderBytes);
   constexpr std::string_view kName = "LogoferryDB";
   std::copy(kName.begin(), kName.end(), header.begin());
   for (std::size_t i = kName.size() + 1; i < header.size(); ++i) {
@@ -65,36 +65,38 @@ inline Bytes DatabaseFile(const Bytes& header, std::uint16_t count,
   return file;
 }
 
-inline std::vector<StoredRecord> StoredFormsOf(const LogoCollection& collection) {
+inline std::vector<StoredRecord> StoredFormsOf(const logo::LogoCollection& collection) {
   std::vector<StoredRecord> stored;
-  for (const LogoRecord& record : collection) {
+  for (const logo::LogoRecord& record : collection) {
     stored.push_back(record.StoredForm());
   }
   return stored;
 }
 
-// A working directory whose settings file names database_path(); Load and Save run the
+// A working directory whose settings file names DatabasePath(); Load and Save run the
 // program's load and save with a fresh recording user interface each.
 class DatabaseFixture : public ::testing::Test {
  protected:
-  void SetUp() override { WriteFile(dir_ / kSettingsFileName, database_path().string() + "\n"); }
+  void SetUp() override {
+    WriteFile(dir_ / logo::kSettingsFileName, DatabasePath().string() + "\n");
+  }
 
-  [[nodiscard]] virtual std::filesystem::path database_path() const {
+  [[nodiscard]] virtual std::filesystem::path DatabasePath() const {
     return dir_ / "LogoferryDB.PDB";
   }
 
   bool Load() {
     ui_ = RecordingUserInterface();
-    return LoadDatabase(state_, store_, ui_);
+    return logo::LoadDatabase(state_, store_, ui_);
   }
   bool Save() {
     ui_ = RecordingUserInterface();
-    return SaveDatabase(state_, store_, ui_);
+    return logo::SaveDatabase(state_, store_, ui_);
   }
   // A fresh run: no records, no header, nothing shown.
   void Restart() {
-    state_ = DatabaseState();
-    store_ = LogoStore();
+    state_ = logo::DatabaseState();
+    store_ = logo::LogoStore();
   }
 
   // The names in a folder, to see that nothing (no temporary file) was left behind.
@@ -107,11 +109,11 @@ class DatabaseFixture : public ::testing::Test {
     return names;
   }
 
-  TempDir dir_;
-  ScopedWorkingDirectory in_dir_{dir_.path()};
-  DatabaseState state_;
-  LogoStore store_;
+  ScratchFolder dir_;
+  ScopedWorkingDirectory in_dir_{dir_.Path()};
+  logo::DatabaseState state_;
+  logo::LogoStore store_;
   RecordingUserInterface ui_;
 };
 
-}  // namespace logo::testing
+}  // namespace logo_test

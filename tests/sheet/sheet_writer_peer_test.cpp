@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "logo/collection.h"
+#include "logo/logo_collection.h"
 #include "tests/support/files.h"
 
 namespace sheet {
 namespace {
 
-using logo::testing::RunCommand;
-using logo::testing::ShellQuote;
-using logo::testing::TempDir;
+using logo_test::RunCommand;
+using logo_test::ShellQuote;
+using logo_test::ScratchFolder;
 
 struct Rgb {
   std::uint8_t red, green, blue;
@@ -56,7 +56,7 @@ struct Decoded {
 };
 
 bool ReadPpm(const std::filesystem::path& path, Decoded& decoded) {
-  const logo::testing::Bytes bytes = logo::testing::ReadFile(path);
+  const logo_test::Bytes bytes = logo_test::ReadFile(path);
   const std::string text(bytes.begin(), bytes.end());
   std::size_t at = 0;
   std::vector<std::int64_t> numbers;
@@ -98,7 +98,7 @@ void ExpectSheetShows(int count, int scale, std::optional<int> columns) {
   SheetLayout layout;
   std::string refusal;
   ASSERT_TRUE(LayOutSheet(count, scale, columns, layout, refusal)) << refusal;
-  TempDir folder;
+  ScratchFolder folder;
   const std::filesystem::path png = folder / "sheet.png";
   ASSERT_TRUE(WriteSheet(collection, layout, png.string(), refusal)) << refusal;
   const std::filesystem::path ppm = folder / "sheet.ppm";

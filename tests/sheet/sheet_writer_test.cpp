@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <string>
 
-#include "logo/collection.h"
+#include "logo/logo_collection.h"
 #include "tests/logo/scratch_file_system.h"
 #include "tests/support/files.h"
 
 namespace sheet {
 namespace {
 
-using logo::testing::ReadFile;
-using logo::testing::TempDir;
-using logo::testing::WriteFile;
+using logo_test::ReadFile;
+using logo_test::ScratchFolder;
+using logo_test::WriteFile;
 
 // Noise, which compresses badly, so that a hundred pictures make a sheet of many kilobytes.
 logo::LogoCollection NoisyPictures(int count) {
@@ -41,22 +41,22 @@ bool Write(const logo::LogoCollection& collection, const std::filesystem::path& 
 }
 
 TEST(SheetWriter, ReplacesAnOldFileWhole) {
-  TempDir folder;
+  ScratchFolder folder;
   const std::filesystem::path path = folder / "sheet.png";
   WriteFile(path, "an older file, much shorter than any sheet");
   std::string refusal;
   ASSERT_TRUE(Write(NoisyPictures(3), path, refusal)) << refusal;
-  const logo::testing::Bytes written = ReadFile(path);
+  const logo_test::Bytes written = ReadFile(path);
   ASSERT_GT(written.size(), 8u);
   EXPECT_EQ(std::string(written.begin(), written.begin() + 8), "\x89PNG\r\n\x1A\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                           std::filesystem::directory_iterator()),
             1)
       << "no temporary file is left beside the sheet";
 }
 
 TEST(SheetWriter, AFolderThatIsNotThereIsTold) {
-  TempDir folder;
+  ScratchFolder folder;
   const std::filesystem::path path = folder / "missing" / "sheet.png";
   std::string refusal;
   EXPECT_FALSE(Write(NoisyPictures(1), path, refusal));
@@ -64,17 +64,17 @@ TEST(SheetWriter, AFolderThatIsNotThereIsTold) {
 }
 
 TEST(SheetWriter, ADiskThatFillsUpKeepsTheOldFile) {
-  TempDir folder;
-  logo::testing::ScratchFileSystem disk(folder.path(), "64k");
-  if (!disk.mounted()) {
-    GTEST_SKIP() << disk.error();
+  ScratchFolder folder;
+  logo_test::ScratchFileSystem disk(folder.Path(), "64k");
+  if (!disk.Mounted()) {
+    GTEST_SKIP() << disk.Error();
   }
   const std::filesystem::path path = folder / "sheet.png";
   WriteFile(path, "the sheet from before");
   std::string refusal;
   EXPECT_FALSE(Write(NoisyPictures(100), path, refusal));
   EXPECT_EQ(refusal, "Couldn't write the sheet " + path.string() + "; no file was replaced.");
-  const logo::testing::Bytes kept = ReadFile(path);
+  const logo_test::Bytes kept = ReadFile(path);
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "the sheet from before");
 }
 

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace shell_testing {
+namespace shell_test {
 
 ModalAnswerer::ModalAnswerer() {
   timer_.setInterval(5);
@@ -126,4 +126,4 @@ ModalAnswerer::Answer ModalAnswerer::Inspect(std::function<void(QWidget& dialog)
   };
 }
 
-}  // namespace shell_testing
+}  // namespace shell_test

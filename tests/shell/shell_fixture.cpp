@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "framework/qt_access.h"
 #include "shell/program_state.h"
+#include "tests/support/framework_widgets.h"
 
-namespace shell_testing {
+namespace shell_test {
 
 logo::LogoBitmap PictureWith(const std::vector<std::pair<int, int>>& pixels) {
   logo::LogoBitmap picture;
@@ -27,9 +27,9 @@ logo::LogoBitmap PictureWith(const std::vector<std::pair<int, int>>& pixels) {
   return picture;
 }
 
-logo::testing::Bytes DatabaseBytes(const std::vector<NamedPicture>& pictures) {
+logo_test::Bytes DatabaseBytes(const std::vector<NamedPicture>& pictures) {
   const std::size_t count = pictures.size();
-  logo::testing::Bytes bytes(76, 0);
+  logo_test::Bytes bytes(76, 0);
   const std::string name = "LogoferryDB";
   std::copy(name.begin(), name.end(), bytes.begin());
   const auto put16 = [&bytes](std::size_t value) {
@@ -55,7 +55,7 @@ logo::testing::Bytes DatabaseBytes(const std::vector<NamedPicture>& pictures) {
   return bytes;
 }
 
-logo::testing::Bytes NolFileBytes(const logo::LogoBitmap& picture) {
+logo_test::Bytes NolFileBytes(const logo::LogoBitmap& picture) {
   std::string text = "NOL";
   text += std::string("\0\1\0\0\0\0\x48\x0e\1\0\0\0\0\0\0\0\0", 17);
   for (int row = 0; row < logo::kPictureHeight; ++row) {
@@ -63,7 +63,7 @@ logo::testing::Bytes NolFileBytes(const logo::LogoBitmap& picture) {
       text += picture.PixelAt(row, column) ? '1' : '0';
     }
   }
-  return logo::testing::BytesOf(text);
+  return logo_test::BytesOf(text);
 }
 
 QImage ExpectedPreview(const logo::LogoBitmap& picture) {
@@ -83,13 +83,13 @@ void ShellTest::SetUp() {
   const std::filesystem::path config = temp_ / "config";
   std::filesystem::create_directories(config);
   ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  ::setenv("HOME", temp_.path().c_str(), 1);
+  ::setenv("HOME", temp_.Path().c_str(), 1);
   // Qt keeps the settings folder it found first; each case points it at its own.
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                      QString::fromStdString(config.string()));
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                      QString::fromStdString(config.string()));
-  working_directory_ = std::make_unique<logo::testing::ScopedWorkingDirectory>(temp_.path());
+  working_directory_ = std::make_unique<logo_test::ScopedWorkingDirectory>(temp_.Path());
   ResetProgramState();
   app_ = std::make_unique<CLumioApp>();
 }
@@ -101,12 +101,12 @@ void ShellTest::TearDown() {
 }
 
 void ShellTest::WriteDatabaseAndSettings(const std::vector<NamedPicture>& pictures) {
-  logo::testing::WriteFile(DatabasePath(), DatabaseBytes(pictures));
-  logo::testing::WriteFile(temp_ / "Logoscope.ini", DatabasePath().string() + "\n");
+  logo_test::WriteFile(DatabasePath(), DatabaseBytes(pictures));
+  logo_test::WriteFile(temp_ / "Logoscope.ini", DatabasePath().string() + "\n");
 }
 
 std::string ShellTest::WriteNolFile(const std::string& name, const logo::LogoBitmap& picture) {
-  logo::testing::WriteFile(temp_ / name, NolFileBytes(picture));
+  logo_test::WriteFile(temp_ / name, NolFileBytes(picture));
   return (temp_ / name).string();
 }
 
@@ -219,4 +219,4 @@ bool ShellTest::SendCommand(std::uint16_t command) {
   return handled;
 }
 
-}  // namespace shell_testing
+}  // namespace shell_test

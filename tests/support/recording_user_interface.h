@@ -10,15 +10,15 @@
 
 #include "logo/user_interface.h"
 
-namespace logo::testing {
+namespace logo_test {
 
-class RecordingUserInterface : public UserInterface {
+class RecordingUserInterface : public logo::UserInterface {
  public:
   // Lines look like "AddPictureMenuItem home", "RefreshMenuBar", "RepaintPreview",
   // "ShowMessage Couldn't open file.", "ChooseFileToOpen Logoferry Backup
   // Database|LogoferryDB.PDB".
   std::vector<std::string> calls;
-  std::vector<FileFilter> filters_asked;
+  std::vector<logo::FileFilter> filters_asked;
 
   // Each dialog takes the next answer; nothing (a cancel) when none is left.
   std::deque<std::optional<std::string>> dialog_answers;
@@ -29,10 +29,10 @@ class RecordingUserInterface : public UserInterface {
   void RefreshMenuBar() override;
   void RepaintPreview() override;
   void ShowMessage(std::string_view text) override;
-  std::optional<std::string> ChooseFileToOpen(const FileFilter& filter) override;
+  std::optional<std::string> ChooseFileToOpen(const logo::FileFilter& filter) override;
 
   // Only the texts shown with ShowMessage, in order.
   [[nodiscard]] std::vector<std::string> Messages() const;
 };
 
-}  // namespace logo::testing
+}  // namespace logo_test

@@ -5,9 +5,9 @@
 #include <string>
 #include <system_error>
 
-namespace logo::testing {
+namespace logo_test {
 
-TempDir::TempDir() {
+ScratchFolder::ScratchFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "logoscope-test-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     std::fprintf(stderr, "cannot make a temporary folder from %s\n", pattern.c_str());
@@ -16,7 +16,7 @@ TempDir::TempDir() {
   path_ = pattern;
 }
 
-TempDir::~TempDir() {
+ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }
@@ -31,4 +31,4 @@ ScopedWorkingDirectory::~ScopedWorkingDirectory() {
   std::filesystem::current_path(previous_, ignored);
 }
 
-}  // namespace logo::testing
+}  // namespace logo_test

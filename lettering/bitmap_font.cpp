@@ -10,7 +10,7 @@ std::optional<BitmapFont> BitmapFont::Open(const BitmapFontEntry& entry) {
   if (!opened) {
     return std::nullopt;
   }
-  const FT_Face face = opened->face();
+  const FT_Face face = opened->Face();
   // Only a font of bitmap strikes is drawn as it was made; an outline font would be rendered.
   if (FT_IS_SCALABLE(face)) {
     return std::nullopt;
@@ -21,14 +21,14 @@ std::optional<BitmapFont> BitmapFont::Open(const BitmapFontEntry& entry) {
         return std::nullopt;
       }
       const int ascent = static_cast<int>(face->size->metrics.ascender / 64);
-      return BitmapFont(std::move(*opened), entry, ascent);
+      return BitmapFont(std::move(*opened), ascent);
     }
   }
   return std::nullopt;
 }
 
 std::optional<Glyph> BitmapFont::GlyphFor(char32_t code_point) const {
-  const FT_Face face = face_.face();
+  const FT_Face face = face_.Face();
   const FT_UInt index = FT_Get_Char_Index(face, code_point);
   // Index 0 is the font's stand-in for a character it lacks.
   if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_MONOCHROME) != 0) {

@@ -37,15 +37,12 @@ class BitmapFont {
   [[nodiscard]] std::optional<Glyph> GlyphFor(char32_t code_point) const;
 
   // Rows from the cell's top row to the baseline; the glyphs of a line share it.
-  [[nodiscard]] int ascent() const { return ascent_; }
-  [[nodiscard]] const BitmapFontEntry& entry() const { return *entry_; }
+  [[nodiscard]] int Ascent() const { return ascent_; }
 
  private:
-  BitmapFont(FreeTypeFace face, const BitmapFontEntry& entry, int ascent)
-      : face_(std::move(face)), entry_(&entry), ascent_(ascent) {}
+  BitmapFont(FreeTypeFace face, int ascent) : face_(std::move(face)), ascent_(ascent) {}
 
   FreeTypeFace face_;
-  const BitmapFontEntry* entry_;
   int ascent_;
 };
 

@@ -18,7 +18,7 @@ class FreeTypeFace {
   // no such file, or a file that holds no font.
   static std::optional<FreeTypeFace> Open(const std::string& path);
 
-  [[nodiscard]] FT_Face face() const { return face_.get(); }
+  [[nodiscard]] FT_Face Face() const { return face_.get(); }
 
  private:
   struct LibraryDeleter {

@@ -43,7 +43,7 @@ std::optional<std::vector<SetLine>> SetLines(const BitmapFont& font,
       }
       glyphs.push_back(std::move(*glyph));
     }
-    set.push_back(SetGlyphs(glyphs, font.ascent()));
+    set.push_back(SetGlyphs(glyphs, font.Ascent()));
   }
   return set;
 }

@@ -6,7 +6,7 @@ namespace sheet {
 
 std::optional<CaptionFont> CaptionFont::Open(const std::string& path) {
   std::optional<lettering::FreeTypeFace> face = lettering::FreeTypeFace::Open(path);
-  if (!face || FT_Set_Pixel_Sizes(face->face(), 0, kCaptionPixelSize) != 0) {
+  if (!face || FT_Set_Pixel_Sizes(face->Face(), 0, kCaptionPixelSize) != 0) {
     return std::nullopt;
   }
   return CaptionFont(std::move(*face));
@@ -17,7 +17,7 @@ const CaptionFont::GreyGlyph& CaptionFont::GlyphFor(char32_t code_point) {
     return found->second;
   }
   GreyGlyph& glyph = glyphs_[code_point];
-  const FT_Face face = face_.face();
+  const FT_Face face = face_.Face();
   const FT_UInt index = FT_Get_Char_Index(face, code_point);
   // A lacking character (index 0) stays an empty glyph: a name with a control byte in it
   // shows the rest of its text, not the font's box for a missing character.

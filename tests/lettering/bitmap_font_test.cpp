@@ -37,7 +37,7 @@ TEST(BitmapFont, OpensOnlyABitmapStrikeOfTheCellHeight) {
 TEST(BitmapFont, GlyphsAreTheFontsOwnBits) {
   const std::optional<BitmapFont> font = BitmapFont::Open(*FindBitmapFont("small"));
   ASSERT_TRUE(font);
-  EXPECT_EQ(font->ascent(), 6);
+  EXPECT_EQ(font->Ascent(), 6);
   const std::optional<Glyph> glyph = font->GlyphFor(U'I');
   ASSERT_TRUE(glyph);
   EXPECT_EQ(glyph->advance, 5);

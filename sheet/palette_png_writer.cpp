@@ -3,9 +3,21 @@
 #include <csetjmp>
 
 namespace sheet {
+namespace {
+
+// libpng would print its errors and warnings itself; the caller tells a failure once, in its
+// own words, so both are kept quiet here. An error handler must not return: it jumps back to
+// the setjmp of the call that failed.
+[[noreturn]] void FailQuietly(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+}  // namespace
 
 PalettePngWriter::PalettePngWriter(const logo::WritePiece& write) : write_(write) {
-  png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &FailQuietly, &IgnoreWarning);
   if (png_ != nullptr) {
     info_ = png_create_info_struct(png_);
   }

@@ -124,7 +124,12 @@ bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui) {
   if (!path) {
     return false;
   }
-  state.path = std::move(*path);
+  return LoadDatabaseAt(*path, state, store, ui);
+}
+
+bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& store,
+                    UserInterface& ui) {
+  state.path = path;
 
   std::variant<DatabaseContents, ReadDatabaseError> read = ReadDatabase(state.path);
   if (const auto* error = std::get_if<ReadDatabaseError>(&read)) {

@@ -30,6 +30,11 @@ struct DatabaseState {
 // to hold the header and the record count); the collection is then unchanged.
 bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui);
 
+// The same load for a database whose path is already known (a command line names it): keeps
+// path in state and reads it as LoadDatabase does, with the same messages and the same result.
+bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& store,
+                    UserInterface& ui);
+
 // Writes the whole collection into the database at state.path (through a symbolic link, into
 // the file it names) and tells the user the outcome: "Reinstall the Logoferry backup
 // database." on success, otherwise why nothing was saved. The old database is replaced only by

@@ -1,0 +1,25 @@
+// New collections made from an old one, for the commands that change a database: the
+// program's collection is append-only, so rename, remove and move each build the collection
+// they save. Indexes must be within the old collection.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "logo/collection.h"
+#include "logo/record.h"
+
+namespace cli {
+
+// The same records with record index replaced by replacement.
+logo::LogoCollection WithRecordReplaced(const logo::LogoCollection& old, std::size_t index,
+                                        const logo::LogoRecord& replacement);
+// The records not marked in removed (one flag a record), in their order.
+logo::LogoCollection WithRecordsRemoved(const logo::LogoCollection& old,
+                                        const std::vector<bool>& removed);
+// Record from taken out and put back so that it ends at position to; the others keep
+// their order.
+logo::LogoCollection WithRecordMoved(const logo::LogoCollection& old, std::size_t from,
+                                     std::size_t to);
+
+}  // namespace cli

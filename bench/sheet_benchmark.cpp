@@ -43,7 +43,7 @@ void Sheet(benchmark::State& state) {
         std::filesystem::create_directory(exported);
       },
       [&] { run({cli, "sheet", database.string(), sheet.string()}, sheet_rss); },
-      {{"export_all_png",
+      {{"floor_export_all_png",
         [&] {
           run({cli, "export", database.string(), "--all", exported.string(), "--format", "png"},
               export_rss);
@@ -52,9 +52,10 @@ void Sheet(benchmark::State& state) {
     state.SkipWithError("logoscope-cli did not run to success");
     return;
   }
-  state.counters["sheet_peak_rss_kib"] = static_cast<double>(sheet_rss);
-  state.counters["export_peak_rss_kib"] = static_cast<double>(export_rss);
-  state.counters["sheet_bytes"] = static_cast<double>(std::filesystem::file_size(sheet));
+  state.counters["sheet_peak_rss_MiB"] = static_cast<double>(sheet_rss) / 1024.0;
+  state.counters["export_peak_rss_MiB"] = static_cast<double>(export_rss) / 1024.0;
+  state.counters["sheet_MiB"] =
+      static_cast<double>(std::filesystem::file_size(sheet)) / (1024.0 * 1024.0);
 }
 BENCHMARK(Sheet)
     ->ArgName("records")
@@ -62,7 +63,7 @@ BENCHMARK(Sheet)
     ->Arg(65535)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace bench

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "logo/collection.h"
-#include "logo/record.h"
+#include "logo/logo_collection.h"
+#include "logo/logo_record.h"
 
 namespace cli {
 

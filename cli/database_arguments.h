@@ -14,7 +14,7 @@
 #include "cli/cli_user_interface.h"
 #include "logo/backup_database.h"
 #include "logo/logo_store.h"
-#include "logo/record.h"
+#include "logo/logo_record.h"
 
 namespace cli {
 

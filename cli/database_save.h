@@ -7,7 +7,7 @@
 
 #include "cli/cli_user_interface.h"
 #include "logo/backup_database.h"
-#include "logo/collection.h"
+#include "logo/logo_collection.h"
 
 namespace cli {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "logo/collection.h"
+#include "logo/logo_collection.h"
 
 namespace cli {
 

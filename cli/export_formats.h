@@ -16,7 +16,7 @@
 #include "images/picture_image_writer.h"
 #include "logo/graphic_file_writer.h"
 #include "logo/nlm_writer.h"
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 
 namespace cli {
 

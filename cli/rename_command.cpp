@@ -7,7 +7,7 @@
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
 #include "cli/error_report.h"
-#include "logo/record.h"
+#include "logo/logo_record.h"
 #include "logo/single_byte_text.h"
 
 namespace cli {

@@ -11,7 +11,7 @@
 
 #include <cstddef>
 
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 
 namespace logo {
 

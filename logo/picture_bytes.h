@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 
 namespace logo {
 

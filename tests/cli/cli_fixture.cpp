@@ -4,7 +4,7 @@
 
 namespace cli::testing {
 
-using logo::testing::Bytes;
+using logo_test::Bytes;
 
 bool PatternIsDark(int row, int column) {
   return column < row / 2 || column == 71 - 3 * row || (column + 2 * row) % 11 == 4;
@@ -33,8 +33,8 @@ std::string DrawingOf(const logo::LogoBitmap& picture) {
   return text;
 }
 
-logo::testing::StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture) {
-  logo::testing::StoredRecord stored{};
+logo_test::StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture) {
+  logo_test::StoredRecord stored{};
   std::copy(name.begin(), name.end(), stored.begin());
   std::copy(picture.bytes.begin(), picture.bytes.end(), stored.begin() + logo::kNameFieldBytes);
   return stored;
@@ -43,11 +43,11 @@ logo::testing::StoredRecord StoredRecordOf(std::string_view name, const logo::Lo
 void CliFixture::SetUp() {
   logo::LogoBitmap dark;
   dark.bytes.fill(0xFF);
-  db_bytes_ = logo::testing::DatabaseFile(
-      logo::testing::SampleHeader(), 3,
+  db_bytes_ = logo_test::DatabaseFile(
+      logo_test::SampleHeader(), 3,
       {StoredRecordOf("Blank", logo::LogoBitmap{}), StoredRecordOf("Dark", dark),
        StoredRecordOf("Caf\xE9", PatternPicture())});
-  logo::testing::WriteFile(db(), db_bytes_);
+  logo_test::WriteFile(db(), db_bytes_);
 }
 
 std::vector<std::string> CliFixture::Expand(const std::vector<std::string>& arguments) const {
@@ -55,7 +55,7 @@ std::vector<std::string> CliFixture::Expand(const std::vector<std::string>& argu
   for (std::string argument : arguments) {
     for (const auto& [placeholder, value] :
          {std::pair<std::string, std::string>{"{DB}", db().string()},
-          {"{DIR}", dir_.path().string()}}) {
+          {"{DIR}", dir_.Path().string()}}) {
       for (std::size_t at = argument.find(placeholder); at != std::string::npos;
            at = argument.find(placeholder, at + value.size())) {
         argument.replace(at, placeholder.size(), value);

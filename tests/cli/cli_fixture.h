@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 #include "tests/cli/cli_run.h"
 #include "tests/logo/database_files.h"
 
@@ -23,7 +23,7 @@ logo::LogoBitmap PatternPicture();
 // The picture as show draws it: 14 lines of 72, '#' dark, '.' background.
 std::string DrawingOf(const logo::LogoBitmap& picture);
 
-logo::testing::StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture);
+logo_test::StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture);
 
 class CliFixture : public ::testing::Test {
  protected:
@@ -37,8 +37,8 @@ class CliFixture : public ::testing::Test {
 
   [[nodiscard]] std::filesystem::path db() const { return dir_ / "LogoferryDB.PDB"; }
 
-  logo::testing::TempDir dir_;
-  logo::testing::Bytes db_bytes_;
+  logo_test::ScratchFolder dir_;
+  logo_test::Bytes db_bytes_;
 };
 
 }  // namespace cli::testing

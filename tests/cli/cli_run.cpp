@@ -2,12 +2,12 @@
 
 namespace cli::testing {
 
-using logo::testing::ReadFile;
-using logo::testing::RunCommand;
-using logo::testing::ShellQuote;
+using logo_test::ReadFile;
+using logo_test::RunCommand;
+using logo_test::ShellQuote;
 
 CliResult RunCli(const std::vector<std::string>& arguments) {
-  const logo::testing::TempDir capture;
+  const logo_test::ScratchFolder capture;
   std::string command = ShellQuote(LOGOSCOPE_CLI);
   for (const std::string& argument : arguments) {
     command += ' ';
@@ -22,7 +22,7 @@ CliResult RunCli(const std::vector<std::string>& arguments) {
   return result;
 }
 
-std::string TextOf(const logo::testing::Bytes& bytes) {
+std::string TextOf(const logo_test::Bytes& bytes) {
   return {bytes.begin(), bytes.end()};
 }
 

@@ -19,6 +19,6 @@ struct CliResult {
 CliResult RunCli(const std::vector<std::string>& arguments);
 
 // Bytes as text, for comparing outputs.
-std::string TextOf(const logo::testing::Bytes& bytes);
+std::string TextOf(const logo_test::Bytes& bytes);
 
 }  // namespace cli::testing

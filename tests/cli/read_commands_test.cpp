@@ -33,7 +33,7 @@ TEST_F(ReadCommands, ListJsonGivesIndexNameAndDarkPixels) {
 }
 
 TEST_F(ReadCommands, ListOfAnEmptyDatabasePrintsNothing) {
-  logo::testing::WriteFile(db(), logo::testing::DatabaseFile(logo::testing::SampleHeader(), 0, {}));
+  logo_test::WriteFile(db(), logo_test::DatabaseFile(logo_test::SampleHeader(), 0, {}));
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"list", "{DB}"}, {"list", "--json", "{DB}"}}) {
     const CliResult result = Run(arguments);
@@ -62,7 +62,7 @@ TEST_F(ReadCommands, ShowFileDrawsItAsTheImportReadsIt) {
       nol += PatternIsDark(row, column) ? '1' : '0';
     }
   }
-  logo::testing::WriteFile(dir_ / "logo.nol", nol);
+  logo_test::WriteFile(dir_ / "logo.nol", nol);
   const CliResult result = Run({"show", "{DIR}/logo.nol"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, DrawingOf(PatternPicture()));

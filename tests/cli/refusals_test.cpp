@@ -19,8 +19,8 @@ class Refusals : public CliFixture {
  protected:
   void SetUp() override {
     CliFixture::SetUp();
-    logo::testing::WriteFile(dir_ / "short.PDB", logo::testing::Bytes(77, 0));
-    logo::testing::WriteFile(dir_ / "text.txt", "not a picture\n");
+    logo_test::WriteFile(dir_ / "short.PDB", logo_test::Bytes(77, 0));
+    logo_test::WriteFile(dir_ / "text.txt", "not a picture\n");
     std::filesystem::create_directory(dir_ / "folder");
   }
 
@@ -34,7 +34,7 @@ class Refusals : public CliFixture {
       EXPECT_EQ(result.status, refusal.status) << line;
       EXPECT_EQ(result.err, Expand({refusal.err})[0] + "\n") << line;
       EXPECT_EQ(result.out, "") << line;
-      EXPECT_EQ(logo::testing::ReadFile(db()), db_bytes_) << line;
+      EXPECT_EQ(logo_test::ReadFile(db()), db_bytes_) << line;
       EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak")) << line;
     }
   }

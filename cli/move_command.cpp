@@ -1,10 +1,10 @@
 // move DB FROM TO: puts picture FROM at position TO, the others keeping their order, so that
 // a collection can be arranged by hand. TO names a position that exists (0 to the count less
 // one); a picture moved to where it is changes nothing and nothing is written.
-#include "cli/collection_edits.h"
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
+#include "logo/collection_edits.h"
 
 namespace cli {
 namespace {
@@ -31,7 +31,7 @@ class MoveCommand : public Command {
       return ExitStatus::kSuccess;
     }
     return StatusOf(SaveWithBackup(
-        database.state, WithRecordMoved(database.store.collection, from_, to_), backup_, ui));
+        database.state, logo::WithRecordMoved(database.store.collection, from_, to_), backup_, ui));
   }
 
  private:

@@ -2,10 +2,10 @@
 // given); the others keep their order. Any index past the end refuses the whole command.
 #include <vector>
 
-#include "cli/collection_edits.h"
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
+#include "logo/collection_edits.h"
 
 namespace cli {
 namespace {
@@ -32,7 +32,7 @@ class RemoveCommand : public Command {
       removed[index] = true;
     }
     return StatusOf(SaveWithBackup(
-        database.state, WithRecordsRemoved(database.store.collection, removed), backup_, ui));
+        database.state, logo::WithRecordsRemoved(database.store.collection, removed), backup_, ui));
   }
 
  private:

@@ -2,12 +2,13 @@
 // file names are; a name of more than 31 characters is refused, since the record keeps 31.
 #include <string>
 
-#include "cli/collection_edits.h"
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
 #include "cli/error_report.h"
+#include "logo/collection_edits.h"
 #include "logo/logo_record.h"
+#include "logo/messages.h"
 #include "logo/single_byte_text.h"
 
 namespace cli {
@@ -25,8 +26,8 @@ class RenameCommand : public Command {
   ExitStatus Run() override {
     const std::string name = logo::Utf8ToWindows1252(name_);
     if (name.size() > logo::kMaxNameLength) {
-      ReportError("the name '" + name_ + "' has " + std::to_string(name.size()) +
-                  " characters; a picture's name has at most 31");
+      ReportError(
+          logo::messages::Fill(logo::messages::kNameTooLong, {name_, std::to_string(name.size())}));
       return ExitStatus::kFailure;
     }
     CliUserInterface ui;
@@ -38,7 +39,7 @@ class RenameCommand : public Command {
     if (record == nullptr) {
       return ExitStatus::kFailure;
     }
-    logo::LogoCollection renamed = WithRecordReplaced(
+    logo::LogoCollection renamed = logo::WithRecordReplaced(
         database.store.collection, index_, logo::LogoRecord::FromName(name, record->picture));
     return StatusOf(SaveWithBackup(database.state, std::move(renamed), backup_, ui));
   }

@@ -1,7 +1,7 @@
 #include "lettering/picture_name.h"
 
-#include "logo/messages.h"
 #include "logo/logo_record.h"
+#include "logo/messages.h"
 #include "logo/single_byte_text.h"
 
 namespace lettering {
@@ -12,8 +12,8 @@ bool NameForTextPicture(std::optional<std::string_view> given_name, std::string_
   if (given_name) {
     std::string converted = logo::Utf8ToWindows1252(*given_name);
     if (converted.size() > logo::kMaxNameLength) {
-      refusal =
-          logo::messages::Fill(logo::messages::kNameTooLong, {std::to_string(converted.size())});
+      refusal = logo::messages::Fill(logo::messages::kNameTooLong,
+                                     {*given_name, std::to_string(converted.size())});
       return false;
     }
     name = std::move(converted);

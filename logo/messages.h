@@ -45,8 +45,9 @@ inline constexpr std::string_view kTextTooWideNoFontFits =
 inline constexpr std::string_view kFontTakesOneLine =
     "The font {} is {} rows high and takes one line; two lines take the fonts {}.";
 inline constexpr std::string_view kTextDrawsNothing = "The text draws no pixels.";
+// A name given for a picture that its record cannot hold; told by rename and text alike.
 inline constexpr std::string_view kNameTooLong =
-    "The name has {} characters; a picture name has at most 31.";
+    "the name '{}' has {} characters; a picture's name has at most 31";
 
 // Writing a sheet of every picture.
 inline constexpr std::string_view kSheetHasNoPictures =

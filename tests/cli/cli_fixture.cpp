@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace cli::testing {
+namespace cli_test {
 
 using logo_test::Bytes;
 
@@ -40,6 +40,14 @@ logo_test::StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBi
   return stored;
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) {
+    repeated += text;
+  }
+  return repeated;
+}
+
 void CliFixture::SetUp() {
   logo::LogoBitmap dark;
   dark.bytes.fill(0xFF);
@@ -66,4 +74,4 @@ std::vector<std::string> CliFixture::Expand(const std::vector<std::string>& argu
   return expanded;
 }
 
-}  // namespace cli::testing
+}  // namespace cli_test

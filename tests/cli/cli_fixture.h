@@ -15,13 +15,15 @@
 #include "tests/cli/cli_run.h"
 #include "tests/logo/database_files.h"
 
-namespace cli::testing {
+namespace cli_test {
 
 // Asymmetric both ways, so a mirrored, flipped, inverted or shifted picture shows.
 bool PatternIsDark(int row, int column);
 logo::LogoBitmap PatternPicture();
 // The picture as show draws it: 14 lines of 72, '#' dark, '.' background.
 std::string DrawingOf(const logo::LogoBitmap& picture);
+
+std::string Repeated(const std::string& text, int times);
 
 logo_test::StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture);
 
@@ -41,4 +43,4 @@ class CliFixture : public ::testing::Test {
   logo_test::Bytes db_bytes_;
 };
 
-}  // namespace cli::testing
+}  // namespace cli_test

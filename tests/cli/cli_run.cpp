@@ -1,6 +1,6 @@
 #include "tests/cli/cli_run.h"
 
-namespace cli::testing {
+namespace cli_test {
 
 using logo_test::ReadFile;
 using logo_test::RunCommand;
@@ -26,4 +26,4 @@ std::string TextOf(const logo_test::Bytes& bytes) {
   return {bytes.begin(), bytes.end()};
 }
 
-}  // namespace cli::testing
+}  // namespace cli_test

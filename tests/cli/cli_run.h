@@ -8,7 +8,7 @@
 
 #include "tests/support/files.h"
 
-namespace cli::testing {
+namespace cli_test {
 
 struct CliResult {
   int status = -1;
@@ -21,4 +21,4 @@ CliResult RunCli(const std::vector<std::string>& arguments);
 // Bytes as text, for comparing outputs.
 std::string TextOf(const logo_test::Bytes& bytes);
 
-}  // namespace cli::testing
+}  // namespace cli_test

@@ -4,7 +4,7 @@
 
 #include "tests/cli/cli_fixture.h"
 
-namespace cli::testing {
+namespace cli_test {
 namespace {
 
 using ReadCommands = CliFixture;
@@ -69,4 +69,4 @@ TEST_F(ReadCommands, ShowFileDrawsItAsTheImportReadsIt) {
 }
 
 }  // namespace
-}  // namespace cli::testing
+}  // namespace cli_test

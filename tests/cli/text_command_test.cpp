@@ -91,7 +91,8 @@ TEST_F(TextCommand, RefusalsLeaveTheDatabaseAsItWas) {
        "logoscope-cli: The font large has no character \"\xE4\xB8\xAD\" (U+4E2D)."},
       {{"text", "{DB}", "RETRO", "--name", std::string(32, 'n')},
        1,
-       "logoscope-cli: The name has 32 characters; a picture name has at most 31."},
+       "logoscope-cli: the name '" + std::string(32, 'n') +
+           "' has 32 characters; a picture's name has at most 31."},
       {{"text", "{DB}", "A", "B", "--font", "large"},
        1,
        "logoscope-cli: The font large is 12 rows high and takes one line; two lines take the "

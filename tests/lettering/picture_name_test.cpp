@@ -40,7 +40,8 @@ TEST(PictureName, AGivenNameOfMoreThan31CharactersIsRefused) {
   std::string name = "kept";
   std::string refusal;
   EXPECT_FALSE(NameForTextPicture(std::string(32, 'n'), "RETRO", std::nullopt, name, refusal));
-  EXPECT_EQ(refusal, "The name has 32 characters; a picture name has at most 31.");
+  EXPECT_EQ(refusal, "the name '" + std::string(32, 'n') +
+                         "' has 32 characters; a picture's name has at most 31");
   EXPECT_EQ(name, "kept");
 }
 

@@ -266,7 +266,7 @@ TEST(ImportGraphicFile, FileThatEndsEarlyImportsWithBackgroundForTheRest) {
     LogoBitmap expected;
     for (std::size_t i = 0; i < c.pixels_present; ++i) {
       if (pattern[i] == '1') {
-        expected.SetPixel(static_cast<int>(i / 72), static_cast<int>(i % 72));
+        expected.SetPixel(static_cast<int>(i) / kPictureWidth, static_cast<int>(i) % kPictureWidth);
       }
     }
     EXPECT_EQ(f.store.current_picture, expected) << c.why;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The package on a real system: `apt-get install ./PACKAGE.deb`, then the manual page, the
-# MIME type of a gammu-made file without extension, and an end-to-end start of the installed
-# program on that file as the file manager starts it (installed_session.sh); then
-# `apt-get purge`, after which nothing the package put in place is left, and the MIME
-# database has forgotten its types.
+# The package on a real system: `apt-get install ./PACKAGE.deb`, then the manual page,
+# `logoscope-cli --version`, the MIME type of a gammu-made file without extension, and an
+# end-to-end start of the installed program on that file as the file manager starts it
+# (installed_session.sh); then `apt-get purge`, after which nothing the package put in place
+# is left, and the MIME database has forgotten its types.
 #
 # It changes the machine, so it runs only where CI=true or LOGOSCOPE_INSTALL_TEST=1 asks for
 # it, and never where a logoscope package is installed already: it would replace that one and
@@ -58,6 +58,10 @@ installed=1
 
 [[ $(man -w logoscope) == /usr/share/man/man1/logoscope.1.gz ]] ||
   fail "man finds no installed page logoscope(1)"
+version=$(/usr/bin/logoscope-cli --version 2>&1) ||
+  fail "the installed logoscope-cli --version failed: $version"
+[[ $version == "logoscope-cli $(dpkg-query -W -f='${Version}' logoscope)" ]] ||
+  fail "the installed logoscope-cli says it is '$version'"
 gammu_file() {
   convert -size 72x14 pattern:checkerboard -type bilevel "BMP3:$work/logo.bmp" &&
     gammu copybitmap "$work/logo.bmp" "$1" OPERATOR

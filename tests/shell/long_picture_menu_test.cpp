@@ -45,7 +45,9 @@ std::vector<NamedPicture> Pictures(int count) {
   std::vector<NamedPicture> pictures;
   pictures.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    pictures.push_back({"p" + std::to_string(i), PictureWith({{i % 14, (i / 14) % 72}})});
+    pictures.push_back({"p" + std::to_string(i),
+                        PictureWith({{i % logo::kPictureHeight,
+                                      (i / logo::kPictureHeight) % logo::kPictureWidth}})});
   }
   return pictures;
 }

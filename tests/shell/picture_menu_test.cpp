@@ -118,7 +118,8 @@ TEST_F(PictureMenuTest, EntriesPastTheRangeAreDisabled) {
   // 1,027 pictures: entries 0..1,024 have commands 38000..39024, the last two none.
   std::vector<NamedPicture> pictures;
   for (int index = 0; index < 1027; ++index) {
-    pictures.push_back({"p" + std::to_string(index), PictureWith({{index % 14, index % 72}})});
+    pictures.push_back({"p" + std::to_string(index), PictureWith({{index % logo::kPictureHeight,
+                                                                   index % logo::kPictureWidth}})});
   }
   WriteDatabaseAndSettings(pictures);
   ASSERT_TRUE(Start());

@@ -60,9 +60,10 @@ TEST_F(PreviewTest, EachSetPixelIsAFourByFourSquare) {
 TEST_F(PreviewTest, EveryPixelOfAPatternLandsOnItsSquare) {
   // Every row and column in use, with neighbours set and clear, edges included.
   std::vector<std::pair<int, int>> pixels;
-  for (int row = 0; row < 14; ++row) {
-    for (int column = 0; column < 72; ++column) {
-      if ((row * 7 + column * 3) % 5 < 2 || column == 71 || row == 13) {
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    for (int column = 0; column < logo::kPictureWidth; ++column) {
+      if ((row * 7 + column * 3) % 5 < 2 || column == logo::kPictureWidth - 1 ||
+          row == logo::kPictureHeight - 1) {
         pixels.emplace_back(row, column);
       }
     }

@@ -19,6 +19,9 @@ std::span<const CommandEntry> CommandTable() {
       CommandEntry{"move", "Move a picture to another position.", DeclareMove},
       CommandEntry{"check", "Report what the load finds in a database, odd things included.",
                    DeclareCheck},
+      CommandEntry{"text", "Add a picture lettered from one or two lines of text.", DeclareText},
+      CommandEntry{"sheet", "Draw every picture, with its index and name, into one PNG.",
+                   DeclareSheet},
   };
   return kCommands;
 }

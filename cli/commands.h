@@ -16,5 +16,7 @@ std::unique_ptr<Command> DeclareRename(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareRemove(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareMove(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareCheck(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareText(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareSheet(CLI::App& subcommand);
 
 }  // namespace cli

@@ -12,17 +12,11 @@
 #include "cli/export_file_names.h"
 #include "cli/export_formats.h"
 #include "cli/export_options.h"
+#include "cli/output_file.h"
 #include "logo/replacing_file_writer.h"
 
 namespace cli {
 namespace {
-
-// A path names something already there, a dangling symbolic link included.
-bool Exists(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::symlink_status(path, error).type() !=
-         std::filesystem::file_type::not_found;
-}
 
 class ExportCommand : public Command {
  public:
@@ -69,7 +63,7 @@ class ExportCommand : public Command {
  private:
   ExitStatus ExportOne(const LoadedDatabase& database, const ExportFormat& format) const {
     const logo::LogoRecord* record = PictureAt(database, index_);
-    if (record == nullptr || !MayWrite(out_)) {
+    if (record == nullptr || !MayReplace(out_, force_)) {
       return ExitStatus::kFailure;
     }
     return StatusOf(Write(record->picture, format, out_));
@@ -85,7 +79,7 @@ class ExportCommand : public Command {
     std::vector<std::string> paths;
     for (const std::string& name : ExportFileNames(database.store.collection, format.extension)) {
       paths.push_back((std::filesystem::path(all_dir_) / name).string());
-      if (!MayWrite(paths.back())) {
+      if (!MayReplace(paths.back(), force_)) {
         return ExitStatus::kFailure;
       }
     }
@@ -96,14 +90,6 @@ class ExportCommand : public Command {
       }
     }
     return ExitStatus::kSuccess;
-  }
-
-  bool MayWrite(const std::string& path) const {
-    if (!force_ && Exists(path)) {
-      ReportFileError(path, "the file exists; --force replaces it");
-      return false;
-    }
-    return true;
   }
 
   bool Write(const logo::LogoBitmap& picture, const ExportFormat& format,

@@ -8,6 +8,7 @@
 #include "cli/error_report.h"
 #include "logo/collection_edits.h"
 #include "logo/logo_record.h"
+#include "logo/messages.h"
 #include "logo/single_byte_text.h"
 
 namespace cli {
@@ -25,8 +26,8 @@ class RenameCommand : public Command {
   ExitStatus Run() override {
     const std::string name = logo::Utf8ToWindows1252(name_);
     if (name.size() > logo::kMaxNameLength) {
-      ReportError("the name '" + name_ + "' has " + std::to_string(name.size()) +
-                  " characters; a picture's name has at most 31");
+      ReportError(
+          logo::messages::Fill(logo::messages::kNameTooLong, {name_, std::to_string(name.size())}));
       return ExitStatus::kFailure;
     }
     CliUserInterface ui;

@@ -6,23 +6,11 @@
 
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
+#include "cli/picture_drawing.h"
 #include "cli/picture_import.h"
 
 namespace cli {
 namespace {
-
-// 14 lines of 72 characters, '#' dark and '.' background.
-std::string Drawing(const logo::LogoBitmap& picture) {
-  std::string text;
-  text.reserve((logo::kPictureWidth + 1) * logo::kPictureHeight);
-  for (int row = 0; row < logo::kPictureHeight; ++row) {
-    for (int column = 0; column < logo::kPictureWidth; ++column) {
-      text += picture.PixelAt(row, column) ? '#' : '.';
-    }
-    text += '\n';
-  }
-  return text;
-}
 
 class ShowCommand : public Command {
  public:
@@ -40,7 +28,7 @@ class ShowCommand : public Command {
     if (!picture) {
       return ExitStatus::kFailure;
     }
-    const std::string text = Drawing(*picture);
+    const std::string text = PictureDrawing(*picture);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return ExitStatus::kSuccess;
   }

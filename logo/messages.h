@@ -2,13 +2,23 @@
 // once, where it happens, with one of these texts.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace logo::messages {
 
-// Importing a Nokia graphic file.
+// Importing a Nokia graphic file or a picture file.
 inline constexpr std::string_view kCouldNotOpenFile = "Couldn't open file.";
 inline constexpr std::string_view kNoValidPixFile = "No valid Pix file.";
+// A picture file whose size the size rules refuse; file_name is single-byte text, the file's
+// name without its folder: "big.png is 90 x 30 pixels; a Logoferry picture is 72 x 14."
+inline std::string PictureSizeRefused(std::string_view file_name, std::int64_t width,
+                                      std::int64_t height) {
+  return std::string(file_name) + " is " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels; a Logoferry picture is 72 x 14.";
+}
 
 // Finding the backup database.
 inline constexpr std::string_view kLocateDatabase = "Locate the LogoferryDB.PDB backup file.";
@@ -29,5 +39,49 @@ inline constexpr std::string_view kCouldNotWriteDatabase =
     "Couldn't write the backup LogoferryDB.PDB file. It was left as it was.";
 inline constexpr std::string_view kTooManyPicturesToSave =
     "A Logoferry backup database holds at most 65,535 pictures. Nothing was saved.";
+
+// Drawing a picture from text. Each {} is filled in by Fill.
+inline constexpr std::string_view kUnknownFont = "There is no font named \"{}\"; the fonts are {}.";
+inline constexpr std::string_view kCouldNotReadFont =
+    "Couldn't read the font file {}, which the package {} installs.";
+inline constexpr std::string_view kFontLacksCharacter = "The font {} has no character {}.";
+inline constexpr std::string_view kTextTooWideSmallerFits =
+    "The text is {} pixels wide in the font {}, wider than the picture's 72; the font {} would "
+    "fit it.";
+inline constexpr std::string_view kTextTooWideNoFontFits =
+    "The text is {} pixels wide in the font {}, wider than the picture's 72, and no font fits it.";
+inline constexpr std::string_view kFontTakesOneLine =
+    "The font {} is {} rows high and takes one line; two lines take the fonts {}.";
+inline constexpr std::string_view kTextDrawsNothing = "The text draws no pixels.";
+// A name given for a picture that its record cannot hold; told by rename and text alike.
+inline constexpr std::string_view kNameTooLong =
+    "the name '{}' has {} characters; a picture's name has at most 31";
+
+// Writing a sheet of every picture.
+inline constexpr std::string_view kSheetHasNoPictures =
+    "The database holds no pictures, so there is no sheet to write.";
+inline constexpr std::string_view kSheetTooLarge =
+    "The sheet would be {} x {} pixels, more than the 1,000,000 a side it may have; other "
+    "--columns or a smaller --scale make it fit.";
+inline constexpr std::string_view kCouldNotCreateSheet = "Couldn't create the sheet {}.";
+inline constexpr std::string_view kCouldNotWriteSheet =
+    "Couldn't write the sheet {}; no file was replaced.";
+
+// text with each {} replaced by the next of values, in order; a {} beyond the values stays.
+inline std::string Fill(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string out;
+  const std::string_view* value = values.begin();
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t hole = text.find("{}", at);
+    if (hole == std::string_view::npos || value == values.end()) {
+      out += text.substr(at);
+      break;
+    }
+    out += text.substr(at, hole - at);
+    out += *value++;
+    at = hole + 2;
+  }
+  return out;
+}
 
 }  // namespace logo::messages

@@ -76,6 +76,12 @@ std::optional<std::filesystem::path> FileBehindLinks(const std::string& path) {
 
 ReplaceFileResult ReplaceFileContents(const std::string& path,
                                       std::span<const std::uint8_t> contents) {
+  return ReplaceFileContentsWith(path,
+                                 [contents](const WritePiece& write) { return write(contents); });
+}
+
+ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
+                                          const std::function<bool(const WritePiece&)>& produce) {
   if (path.empty()) {
     return ReplaceFileResult::kCouldNotCreate;
   }
@@ -119,7 +125,10 @@ ReplaceFileResult ReplaceFileContents(const std::string& path,
     // Only root may give a file away; for anyone else the owner is already theirs.
     [[maybe_unused]] const int ignored = ::fchown(fd, old_file.st_uid, old_file.st_gid);
   }
-  bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
+  const WritePiece write = [fd](std::span<const std::uint8_t> piece) {
+    return WriteAll(fd, piece);
+  };
+  bool written = ::fchmod(fd, mode) == 0 && produce(write) && ::fsync(fd) == 0;
   written = (::close(fd) == 0) && written;
   if (written && ::rename(temporary.c_str(), target->c_str()) == 0) {
     SyncFolder(folder);

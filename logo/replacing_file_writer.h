@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -26,5 +27,13 @@ enum class ReplaceFileResult {
 
 ReplaceFileResult ReplaceFileContents(const std::string& path,
                                       std::span<const std::uint8_t> contents);
+
+// The same for contents made piece by piece, so that a large file need not be held whole:
+// produce is given a write function that takes the next piece and returns false once writing
+// failed; produce returns whether all of the contents were made and written. When it returns
+// false the old file is kept, as for any failure to write (kCouldNotWrite).
+using WritePiece = std::function<bool(std::span<const std::uint8_t>)>;
+ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
+                                          const std::function<bool(const WritePiece&)>& produce);
 
 }  // namespace logo

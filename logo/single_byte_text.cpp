@@ -75,8 +75,13 @@ void AppendUtf8(std::string& out, char32_t code_point) {
   } else if (code_point < 0x800) {
     out += static_cast<char>(0xC0 | (code_point >> 6));
     out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
+  } else if (code_point < 0x10000) {
     out += static_cast<char>(0xE0 | (code_point >> 12));
+    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code_point >> 18));
+    out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (code_point & 0x3F));
   }
@@ -106,6 +111,29 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
     out += static_cast<char>(ByteOfCodePoint(code_point).value_or('?'));
     at += length;
   }
+  return out;
+}
+
+std::u32string Utf8ToCodePoints(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  if (!IsValidUtf8(utf8)) {
+    for (char byte : utf8) {
+      out += CodePointOfByte(static_cast<unsigned char>(byte));
+    }
+    return out;
+  }
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto [code_point, length] = *DecodeUtf8(utf8, at);
+    out += code_point;
+    at += length;
+  }
+  return out;
+}
+
+std::string CodePointToUtf8(char32_t code_point) {
+  std::string out;
+  AppendUtf8(out, code_point);
   return out;
 }
 

@@ -11,6 +11,11 @@
 namespace logo {
 
 std::string Utf8ToWindows1252(std::string_view utf8);
+// The characters of UTF-8 text as code points; text that is not valid UTF-8 is read as
+// Windows-1252 bytes, as Utf8ToWindows1252 keeps it.
+std::u32string Utf8ToCodePoints(std::string_view utf8);
+// One code point (up to U+10FFFF) as UTF-8.
+std::string CodePointToUtf8(char32_t code_point);
 // Every byte decodes: the five bytes Windows-1252 leaves undefined map to the C1 controls
 // of the same value, as the platform's own conversion does.
 std::string Windows1252ToUtf8(std::string_view single_byte);

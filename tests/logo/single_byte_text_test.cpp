@@ -37,5 +37,14 @@ TEST(SingleByteText, Windows1252ToUtf8DecodesEveryByte) {
   }
 }
 
+TEST(SingleByteText, Utf8ToCodePointsReadsInvalidTextAsWindows1252) {
+  EXPECT_EQ(Utf8ToCodePoints("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), U"A\u00E9\u20AC\U0001F600");
+  EXPECT_EQ(Utf8ToCodePoints("caf\xE9 \x80"), U"caf\u00E9 \u20AC") << "not UTF-8: each byte";
+  EXPECT_EQ(Utf8ToCodePoints(""), U"");
+  for (const char32_t code_point : {U'A', U'\u00E9', U'\u20AC', U'\U0001F600', U'\U0010FFFF'}) {
+    EXPECT_EQ(Utf8ToCodePoints(CodePointToUtf8(code_point)), std::u32string(1, code_point));
+  }
+}
+
 }  // namespace
 }  // namespace logo

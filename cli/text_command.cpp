@@ -1,0 +1,130 @@
+// text DB TEXT [TEXT2]: appends one picture lettered from TEXT (and TEXT2 as its second line)
+// in one of the bitmap fonts, named by --name or by its text, then saves once as add does.
+// --dry-run prints the picture as show draws it and writes nothing; --font list prints the
+// fonts with their cells and needs nothing else.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/database_arguments.h"
+#include "cli/database_save.h"
+#include "cli/error_report.h"
+#include "cli/picture_drawing.h"
+#include "lettering/font_catalog.h"
+#include "lettering/picture_name.h"
+#include "lettering/text_picture.h"
+#include "logo/database_layout.h"
+#include "logo/messages.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kListFonts = "list";
+
+class TextCommand : public Command {
+ public:
+  explicit TextCommand(CLI::App& subcommand) {
+    // DB and TEXT are required unless --font list asks only for the fonts; Run tells which.
+    subcommand.add_option("DB", path_, "The backup database (LogoferryDB.PDB)");
+    subcommand.add_option("TEXT", first_line_, "The text of the picture, or its first line");
+    subcommand.add_option("TEXT2", second_line_, "A second line, in a font of at most 7 rows");
+    subcommand.add_option("--name", name_,
+                          "The picture's name (at most 31 characters); by default its text");
+    std::vector<std::string> fonts = {std::string(kListFonts)};
+    for (const lettering::BitmapFontEntry& font : lettering::BitmapFonts()) {
+      fonts.emplace_back(font.name);
+    }
+    subcommand
+        .add_option("--font", font_,
+                    "The font: " + lettering::FontNames(false) +
+                        " (by default large for one line, small for two); list names them")
+        ->check(CLI::IsMember(fonts));
+    subcommand.add_option("--align", align_, "left, center or right (center by default)")
+        ->check(CLI::IsMember({"left", "center", "right"}));
+    subcommand.add_flag("--dry-run", dry_run_,
+                        "Print the picture as show would draw it and write nothing");
+    AddNoBackupFlag(subcommand, backup_);
+  }
+
+  ExitStatus Run() override {
+    if (font_ == kListFonts) {
+      return ListFonts();
+    }
+    if (path_.empty() || !first_line_) {
+      ReportError("text needs DB and TEXT (logoscope-cli text --help)");
+      return ExitStatus::kUsage;
+    }
+    CliUserInterface ui;
+    LoadedDatabase database;
+    if (!LoadNamedDatabase(path_, database, ui)) {
+      return ExitStatus::kFailure;
+    }
+    const lettering::TextPictureRequest request{*first_line_, OptionalView(second_line_),
+                                                OptionalView(font_), Alignment()};
+    logo::LogoBitmap picture;
+    std::string name;
+    std::string refusal;
+    if (!lettering::DrawTextPicture(request, picture, refusal) ||
+        !lettering::NameForTextPicture(OptionalView(name_), *first_line_,
+                                       OptionalView(second_line_), name, refusal)) {
+      ReportError(refusal);
+      return ExitStatus::kFailure;
+    }
+    // The save would refuse it, so the dry run does too.
+    if (static_cast<std::size_t>(database.store.collection.Count()) >= logo::kMaxDatabaseRecords) {
+      ReportFileError(path_, logo::messages::kTooManyPicturesToSave);
+      return ExitStatus::kFailure;
+    }
+    if (dry_run_) {
+      const std::string drawing = PictureDrawing(picture);
+      std::fwrite(drawing.data(), 1, drawing.size(), stdout);
+      return ExitStatus::kSuccess;
+    }
+    database.store.collection.AppendRecord(name, picture);
+    return StatusOf(
+        SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui));
+  }
+
+ private:
+  static std::optional<std::string_view> OptionalView(const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+  }
+
+  [[nodiscard]] lettering::Alignment Alignment() const {
+    if (align_ == "left") {
+      return lettering::Alignment::kLeft;
+    }
+    return align_ == "right" ? lettering::Alignment::kRight : lettering::Alignment::kCenter;
+  }
+
+  static ExitStatus ListFonts() {
+    std::string text;
+    for (const lettering::BitmapFontEntry& font : lettering::BitmapFonts()) {
+      text += std::string(font.name) + '\t' + std::to_string(font.cell_width) + " x " +
+              std::to_string(font.cell_height) + '\t' +
+              (font.TakesTwoLines() ? "one or two lines" : "one line") + '\t' +
+              std::string(font.path) + '\n';
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return ExitStatus::kSuccess;
+  }
+
+  std::string path_;
+  std::optional<std::string> first_line_;
+  std::optional<std::string> second_line_;
+  std::optional<std::string> name_;
+  std::optional<std::string> font_;
+  std::string align_ = "center";
+  bool dry_run_ = false;
+  Backup backup_ = Backup::kKeep;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> DeclareText(CLI::App& subcommand) {
+  return std::make_unique<TextCommand>(subcommand);
+}
+
+}  // namespace cli

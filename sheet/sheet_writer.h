@@ -1,0 +1,25 @@
+// WriteSheet: one PNG showing every picture of a collection, laid out by a SheetLayout.
+//
+// The pictures are dark on the display's light green, each index and name (decoded from
+// Windows-1252) written beneath its field in the caption font, cut at the field's right edge.
+// The sheet is drawn and written one grid row at a time, so memory grows with its width,
+// never with its height, and it is put in place by the safe replace: a failure leaves any
+// file at path as it was. On a failure refusal holds the one sentence to tell.
+#pragma once
+
+#include <string>
+
+#include "logo/logo_collection.h"
+#include "sheet/sheet_layout.h"
+
+namespace sheet {
+
+// The colours: paper, the display's field and its dark pixels, the names' ink.
+inline constexpr std::uint8_t kPaperRgb[3] = {255, 255, 255};
+inline constexpr std::uint8_t kFieldRgb[3] = {128, 255, 128};
+inline constexpr std::uint8_t kInkRgb[3] = {32, 32, 32};
+
+bool WriteSheet(const logo::LogoCollection& collection, const SheetLayout& layout,
+                const std::string& path, std::string& refusal);
+
+}  // namespace sheet

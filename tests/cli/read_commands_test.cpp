@@ -68,5 +68,26 @@ TEST_F(ReadCommands, ShowFileDrawsItAsTheImportReadsIt) {
   EXPECT_EQ(result.out, DrawingOf(PatternPicture()));
 }
 
+// --help on the program and on every command, and --version: standard output, status 0.
+TEST(HelpAndVersion, GoToStandardOutput) {
+  const CliResult version = RunCli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "logoscope-cli " LOGOSCOPE_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+
+  const CliResult help = RunCli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  for (const std::string command :
+       {"list", "show", "add", "export", "rename", "remove", "move", "check"}) {
+    EXPECT_NE(help.out.find("\n  " + command + " "), std::string::npos) << command;
+    const CliResult command_help = RunCli({command, "--help"});
+    EXPECT_EQ(command_help.status, 0) << command;
+    EXPECT_EQ(command_help.err, "") << command;
+    EXPECT_NE(command_help.out.find("Usage: logoscope-cli " + command + " "), std::string::npos)
+        << command;
+  }
+}
+
 }  // namespace
 }  // namespace cli_test

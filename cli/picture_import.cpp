@@ -1,12 +1,12 @@
 #include "cli/picture_import.h"
 
 #include "cli/error_report.h"
-#include "logo/graphic_file.h"
+#include "images/import_picture_file.h"
 
 namespace cli {
 
 bool ImportPicture(const std::string& path, logo::LogoStore& store, CliUserInterface& ui) {
-  if (!logo::ImportGraphicFile(path, store, ui)) {
+  if (!logo::ImportPictureFile(path, store, ui)) {
     ReportFileError(path, ui.TakeMessage());
     return false;
   }

@@ -200,6 +200,18 @@ void CFrameWnd::ActivateFrame() {
   window_->activateWindow();
 }
 
+void CFrameWnd::DragAcceptFiles(bool accept) {
+  if (window_ != nullptr) {
+    window_->setAcceptDrops(accept);
+  }
+}
+
+void CFrameWnd::OnDropFiles(const std::vector<std::string>& paths) {
+  if (CWinApp* app = AfxGetApp(); app != nullptr) {
+    app->OpenDocumentFiles(paths);
+  }
+}
+
 CCmdTarget* CFrameWnd::CommandTarget(std::uint16_t command) const {
   // The look-up changes nothing; the frame is on the route as a target that OnCommand runs,
   // hence not const.

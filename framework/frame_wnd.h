@@ -10,6 +10,10 @@
 // equal); without WS_MINIMIZEBOX or WS_MAXIMIZEBOX it asks the window manager for no such
 // button. With FWS_ADDTOTITLE the caption is "<document title> - <title>".
 //
+// Dropped files. After DragAcceptFiles the window takes files dropped on it: OnDropFiles gets
+// the local files of each drop, in the order given, once the drop is over; a drop without a
+// local file is refused and nothing happens. The base opens each file as File > Open would.
+//
 // Commands from the menus and keys travel along view, document, frame, application; the first
 // that handles one runs it. A command that nobody handles is shown disabled and does nothing.
 #pragma once
@@ -17,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/wnd.h"
 
@@ -56,6 +61,12 @@ class CFrameWnd : public CWnd {
   virtual void OnUpdateFrameTitle();
   // Brings the window forward.
   void ActivateFrame();
+
+  // Whether the window takes files dropped on it (it does not until this is called).
+  void DragAcceptFiles(bool accept = true);
+  // paths: the local files of one drop, in order; the base opens each (CWinApp's
+  // OpenDocumentFiles), so a failure is told and the next file is still opened.
+  virtual void OnDropFiles(const std::vector<std::string>& paths);
 
   // Sends command along view, document, frame and application; false when nobody handles it.
   bool OnCommand(std::uint16_t command);

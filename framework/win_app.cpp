@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTimer>
 #include <filesystem>
+#include <utility>
 
 #include "framework/doc_template.h"
 #include "framework/document.h"
@@ -55,10 +56,8 @@ int CWinApp::Run() {
   if (IsEnding()) {
     return *end_status_;
   }
-  if (open_when_started_.has_value()) {
-    std::string path = *open_when_started_;
-    open_when_started_.reset();
-    OpenWhenStarted(std::move(path));
+  if (!open_when_started_.empty()) {
+    OpenWhenStarted(std::exchange(open_when_started_, {}));
   }
   running_ = true;
   const int status = QApplication::exec();
@@ -70,15 +69,20 @@ int CWinApp::Run() {
   return status != 0 ? status : exit_status;
 }
 
-void CWinApp::OpenWhenStarted(std::string path) {
+void CWinApp::OpenWhenStarted(std::vector<std::string> paths) {
   // InitInstance has shown and painted the main window, so the first paint (the database load)
-  // is over before Run gets here; the open waits only for the message loop to start.
-  QTimer::singleShot(0, qApp, [this, path = std::move(path)] {
+  // is over before Run gets here; the opens wait only for the message loop to start.
+  QTimer::singleShot(0, qApp, [this, paths = std::move(paths)] { OpenDocumentFiles(paths); });
+}
+
+void CWinApp::OpenDocumentFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    // A message of an earlier open may have ended the program, or closed the window.
     if (IsEnding() || main_frame_ == nullptr) {
       return;
     }
     OpenDocumentFile(path);
-  });
+  }
 }
 
 void CWinApp::SetRegistryKey(std::string_view key) {
@@ -107,10 +111,14 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
     return;
   }
   info.m_nShellCommand = CCommandLineInfo::ShellCommand::FileOpen;
-  // Absolute now, so that a later change of the working directory cannot change the file.
-  std::error_code error;
-  std::filesystem::path path = std::filesystem::absolute(arguments_.front(), error);
-  info.m_strFileName = error ? arguments_.front() : path.lexically_normal().string();
+  // Absolute now, so that a later change of the working directory cannot change the files.
+  info.m_fileNames.clear();
+  for (const std::string& argument : arguments_) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(argument, error);
+    info.m_fileNames.push_back(error ? argument : path.lexically_normal().string());
+  }
+  info.m_strFileName = info.m_fileNames.front();
 }
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info) {
@@ -119,7 +127,8 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info) {
     return false;
   }
   if (info.m_nShellCommand == CCommandLineInfo::ShellCommand::FileOpen) {
-    open_when_started_ = info.m_strFileName;
+    open_when_started_ =
+        info.m_fileNames.empty() ? std::vector<std::string>{info.m_strFileName} : info.m_fileNames;
   }
   return true;
 }

@@ -51,8 +51,9 @@ class CWinApp : public CCmdTarget {
   void DestroyDocTemplates();
 
   void ParseCommandLine(CCommandLineInfo& info) const;
-  // FileNew: a new document. FileOpen: a new document now, and the file opened as File > Open
-  // would once the message loop runs, the main window is shown and has been painted.
+  // FileNew: a new document. FileOpen: a new document now, and the files named opened in
+  // order (OpenDocumentFiles) once the message loop runs, the main window is shown and has
+  // been painted.
   bool ProcessShellCommand(const CCommandLineInfo& info);
 
   // Standard command handlers.
@@ -62,6 +63,10 @@ class CWinApp : public CCmdTarget {
 
   // Opens path in the document (see CSingleDocTemplate::OpenDocumentFile).
   CDocument* OpenDocumentFile(const std::string& path);
+  // The framework's own: opens each path in order exactly as File > Open would; a failure is
+  // told by its open and the next path is still opened. Files named on the command line and
+  // files dropped on the main window both come here. Stops when the program is ending.
+  void OpenDocumentFiles(const std::vector<std::string>& paths);
   void AddToRecentFileList(const std::string& path);
 
   [[nodiscard]] CWnd* GetMainWnd() const;
@@ -83,7 +88,7 @@ class CWinApp : public CCmdTarget {
   static const CommandMap kCommandMap;
 
  private:
-  void OpenWhenStarted(std::string path);
+  void OpenWhenStarted(std::vector<std::string> paths);
 
   const ResourceTable& resources_;
   std::string app_title_;
@@ -93,7 +98,7 @@ class CWinApp : public CCmdTarget {
   std::vector<std::unique_ptr<CSingleDocTemplate>> templates_;
   CFrameWnd* main_frame_ = nullptr;
   std::vector<std::string> arguments_;
-  std::optional<std::string> open_when_started_;
+  std::vector<std::string> open_when_started_;
   std::optional<int> end_status_;
   bool running_ = false;
 };

@@ -4,14 +4,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "logo/graphic_file_layout.h"
+#include "logo/imported_picture.h"
 #include "logo/messages.h"
 #include "logo/single_byte_text.h"
 
@@ -22,7 +21,12 @@ constexpr std::size_t kMaxNameFromPath = 30;
 
 // How many header bytes follow the signature; nothing when the signature is none of the
 // three. The comparison is exact: "nol" or "Nol" is no graphic file.
-std::optional<std::size_t> HeaderBytesAfter(std::string_view signature) {
+std::optional<std::size_t> HeaderBytesAfter(std::span<const std::uint8_t> start) {
+  if (start.size() < kGraphicSignatureBytes) {
+    return std::nullopt;
+  }
+  const std::string_view signature(reinterpret_cast<const char*>(start.data()),
+                                   kGraphicSignatureBytes);
   if (signature == "NGG" || signature == "NCG") {
     return kGroupGraphicHeaderBytes - kGraphicSignatureBytes;
   }
@@ -32,15 +36,36 @@ std::optional<std::size_t> HeaderBytesAfter(std::string_view signature) {
   return std::nullopt;
 }
 
-// Only a regular file (or a link to one) is opened. A directory would open as a stream on
-// Linux and then read nothing, and a FIFO would block the open; both are files that cannot be
-// opened here.
-bool IsRegularFile(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error) && !error;
+}  // namespace
+
+bool HasNokiaSignature(std::span<const std::uint8_t> start) {
+  return HeaderBytesAfter(start).has_value();
 }
 
-}  // namespace
+LogoBitmap DecodeNokiaGraphic(std::span<const std::uint8_t> start) {
+  const std::size_t pixels_at = kGraphicSignatureBytes + HeaderBytesAfter(start).value_or(0);
+  // A file that ends early gives fewer characters; the pixels it does not reach are
+  // background. Nothing beyond the pixel area is looked at.
+  const std::span<const std::uint8_t> pixels =
+      start.size() <= pixels_at
+          ? std::span<const std::uint8_t>{}
+          : start.subspan(pixels_at, std::min(kGraphicPixelCharacters, start.size() - pixels_at));
+
+  // Every byte of the pixel area is one pixel, line breaks included. Eight characters make one
+  // picture byte, leftmost pixel in the most significant bit.
+  LogoBitmap picture;
+  for (std::size_t byte = 0; byte < kPictureBytes; ++byte) {
+    std::uint8_t value = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+      const std::size_t at = byte * 8 + k;
+      if (at < pixels.size() && pixels[at] == kDarkPixelCharacter) {
+        value = static_cast<std::uint8_t>(value | (0x80u >> k));
+      }
+    }
+    picture.bytes[byte] = value;
+  }
+  return picture;
+}
 
 bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface& ui) {
   std::ifstream file;
@@ -52,44 +77,18 @@ bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface&
     return false;
   }
 
-  std::array<char, kGraphicSignatureBytes> signature{};
-  file.read(signature.data(), signature.size());
-  const auto header_bytes =
-      HeaderBytesAfter(std::string_view(signature.data(), static_cast<std::size_t>(file.gcount())));
-  if (!header_bytes) {
-    // Closed before the message, which waits for the user: the file is not held meanwhile.
-    file.close();
+  // One fixed-size read of the signature, header and pixel area, and nothing beyond.
+  std::array<std::uint8_t, kNokiaGraphicReadBytes> start{};
+  file.read(reinterpret_cast<char*>(start.data()), start.size());
+  const auto bytes_read = static_cast<std::size_t>(file.gcount());
+  // Closed before any message, which waits for the user: the file is not held meanwhile.
+  file.close();
+  const std::span<const std::uint8_t> read(start.data(), bytes_read);
+  if (!HasNokiaSignature(read)) {
     ui.ShowMessage(messages::kNoValidPixFile);
     return false;
   }
-  file.ignore(static_cast<std::streamsize>(*header_bytes));
-
-  // One fixed-size read of the pixel area and nothing beyond it. A file that ends early gives
-  // fewer characters; the pixels it does not reach are background.
-  std::array<char, kGraphicPixelCharacters> pixels{};
-  file.read(pixels.data(), pixels.size());
-  const auto pixels_read = static_cast<std::size_t>(file.gcount());
-  file.close();
-
-  // Every byte of the pixel area is one pixel, line breaks included. Eight characters make one
-  // picture byte, leftmost pixel in the most significant bit, stored in place as it is made.
-  for (std::size_t byte = 0; byte < kPictureBytes; ++byte) {
-    std::uint8_t value = 0;
-    for (std::size_t k = 0; k < 8; ++k) {
-      const std::size_t at = byte * 8 + k;
-      if (at < pixels_read && pixels[at] == kDarkPixelCharacter) {
-        value = static_cast<std::uint8_t>(value | (0x80u >> k));
-      }
-    }
-    store.current_picture.bytes[byte] = value;
-  }
-
-  const std::string name = PictureNameFromPath(path);
-  // The menu entry first, then the record: both land at the same position, so entry i keeps
-  // naming record i.
-  ui.AddPictureMenuItem(name);
-  ui.RefreshMenuBar();
-  store.collection.AppendRecord(name, store.current_picture);
+  AddImportedPicture(path, DecodeNokiaGraphic(read), store, ui);
   return true;
 }
 

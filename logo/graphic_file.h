@@ -9,13 +9,28 @@
 // not reach being background.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "logo/graphic_file_layout.h"
 #include "logo/logo_store.h"
 #include "logo/user_interface.h"
 
 namespace logo {
+
+// The most bytes a Nokia file's picture is read from: the NOL signature and header (20
+// bytes) and the pixel area (1,008).
+inline constexpr std::size_t kNokiaGraphicReadBytes =
+    kOperatorLogoHeaderBytes + kGraphicPixelCharacters;
+
+// True when start (a file's first bytes) begins with one of the three signatures, exactly.
+bool HasNokiaSignature(std::span<const std::uint8_t> start);
+// The picture of a Nokia file whose first bytes are start (at most kNokiaGraphicReadBytes
+// are looked at; fewer when the file is shorter). The signature must have been checked.
+LogoBitmap DecodeNokiaGraphic(std::span<const std::uint8_t> start);
 
 // Reads the file at path into store.current_picture, then adds a picture-menu entry (and
 // refreshes the menu bar) and appends a record, both under the name made from the path.

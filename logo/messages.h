@@ -2,15 +2,23 @@
 // once, where it happens, with one of these texts.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace logo::messages {
 
-// Importing a Nokia graphic file.
+// Importing a Nokia graphic file or a picture file.
 inline constexpr std::string_view kCouldNotOpenFile = "Couldn't open file.";
 inline constexpr std::string_view kNoValidPixFile = "No valid Pix file.";
+// A picture file whose size the size rules refuse; file_name is single-byte text, the file's
+// name without its folder: "big.png is 90 x 30 pixels; a Logoferry picture is 72 x 14."
+inline std::string PictureSizeRefused(std::string_view file_name, std::int64_t width,
+                                      std::int64_t height) {
+  return std::string(file_name) + " is " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels; a Logoferry picture is 72 x 14.";
+}
 
 // Finding the backup database.
 inline constexpr std::string_view kLocateDatabase = "Locate the LogoferryDB.PDB backup file.";

@@ -41,6 +41,10 @@ bool CLumioApp::InitInstance() {
     return false;
   }
 
+  // Files dropped on the main window are imported as File > Open imports them.
+  if (CFrameWnd* frame = GetMainFrame(); frame != nullptr) {
+    frame->DragAcceptFiles();
+  }
   AfxGetMainWnd()->ShowWindow(SW_SHOW);
   AfxGetMainWnd()->UpdateWindow();
   return true;

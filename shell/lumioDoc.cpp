@@ -1,7 +1,7 @@
 #include "shell/lumioDoc.h"
 
+#include "images/import_picture_file.h"
 #include "logo/backup_database.h"
-#include "logo/graphic_file.h"
 #include "res/resource.h"
 #include "shell/program_state.h"
 #include "shell/shell_user_interface.h"
@@ -24,7 +24,7 @@ bool CLumioDoc::OnOpenDocument(const std::string& path) {
   if (!CDocument::OnOpenDocument(path)) {
     return false;
   }
-  return logo::ImportGraphicFile(path, Program().store, ShellUi());
+  return logo::ImportPictureFile(path, Program().store, ShellUi());
 }
 
 void CLumioDoc::Serialize(CArchive&) {}

@@ -1,0 +1,82 @@
+// Fuzzes the picture-file import: every input is written to a file and imported through the
+// one entry point, which decides its kind and decodes it (Qt's readers for PNG, GIF, BMP,
+// PBM/PGM/PPM and XBM; our own for the Nokia files, NLM, OTB and WBMP).
+//
+// Besides crashes and sanitizer reports, it fails on a wrong outcome. The lower-level reading
+// and the import agree. A refused file is told once, with "No valid Pix file." or the size
+// message naming the file and a size other than 72 x 14, and changes nothing. An imported
+// file gets the menu entry, the menu-bar refresh and the record the import makes from the
+// file name, with the picture the reading gave; a Nokia file gets exactly the picture the
+// Nokia reader gives.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_support.h"
+#include "images/import_picture_file.h"
+#include "images/picture_file.h"
+#include "logo/graphic_file.h"
+#include "logo/logo_store.h"
+#include "logo/messages.h"
+#include "tests/support/recording_user_interface.h"
+
+namespace {
+
+using logo::LogoBitmap;
+
+constexpr std::string_view kSizeMessageStart = "fuzzed.picture is ";
+constexpr std::string_view kSizeMessageEnd = " pixels; a Logoferry picture is 72 x 14.";
+
+bool IsSizeMessage(const std::string& text) {
+  return text.starts_with(kSizeMessageStart) && text.ends_with(kSizeMessageEnd) &&
+         text.find(" x ") != std::string::npos &&
+         text != logo::messages::PictureSizeRefused("fuzzed.picture", 72, 14);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> input(data, size);
+  const std::filesystem::path path = logo::fuzzing::ScratchFolder() / "fuzzed.picture";
+  logo::fuzzing::WriteBytes(path, input);
+
+  const logo::PictureFileReading reading = logo::ReadPictureFile(path.string());
+
+  // A store that already holds a record and shows a picture, so that a refused file can be
+  // seen to leave both alone.
+  logo::LogoStore store;
+  LogoBitmap earlier;
+  earlier.SetPixel(7, 9);
+  store.collection.AppendRecord("earlier", earlier);
+  LogoBitmap all_dark;
+  all_dark.bytes.fill(0xFF);
+  store.current_picture = all_dark;
+
+  logo_test::RecordingUserInterface ui;
+  const bool imported = logo::ImportPictureFile(path.string(), store, ui);
+  FUZZ_CHECK(imported == reading.picture.has_value());
+
+  if (!imported) {
+    FUZZ_CHECK(reading.failure == logo::messages::kNoValidPixFile ||
+               IsSizeMessage(reading.failure));
+    FUZZ_CHECK(ui.calls == std::vector<std::string>{"ShowMessage " + reading.failure});
+    FUZZ_CHECK(store.collection.Count() == 1);
+    FUZZ_CHECK(store.current_picture == all_dark);
+    FUZZ_CHECK(!logo::HasNokiaSignature(input));
+    return 0;
+  }
+  FUZZ_CHECK(reading.failure.empty());
+  FUZZ_CHECK(ui.calls == (std::vector<std::string>{"AddPictureMenuItem fuzzed", "RefreshMenuBar"}));
+  FUZZ_CHECK(store.current_picture == *reading.picture);
+  FUZZ_CHECK(store.collection.Count() == 2);
+  FUZZ_CHECK(store.collection.RecordAt(0)->picture == earlier);
+  FUZZ_CHECK(store.collection.RecordAt(1)->Name() == "fuzzed");
+  FUZZ_CHECK(store.collection.RecordAt(1)->picture == *reading.picture);
+  if (logo::HasNokiaSignature(input)) {
+    FUZZ_CHECK(*reading.picture == logo::DecodeNokiaGraphic(input));
+  }
+  return 0;
+}

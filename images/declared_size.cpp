@@ -1,0 +1,60 @@
+#include "images/declared_size.h"
+
+#include <cstddef>
+
+namespace logo {
+namespace {
+
+std::int64_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return (std::int64_t{bytes[at]} << 24) | (std::int64_t{bytes[at + 1]} << 16) |
+         (std::int64_t{bytes[at + 2]} << 8) | std::int64_t{bytes[at + 3]};
+}
+
+std::int64_t LittleEndian16(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return std::int64_t{bytes[at]} | (std::int64_t{bytes[at + 1]} << 8);
+}
+
+// A signed 32-bit little-endian number, as BMP stores its width and height.
+std::int64_t LittleEndianSigned32(std::span<const std::uint8_t> bytes, std::size_t at) {
+  const auto value =
+      static_cast<std::uint32_t>(LittleEndian16(bytes, at) | (LittleEndian16(bytes, at + 2) << 16));
+  return static_cast<std::int32_t>(value);
+}
+
+std::int64_t Magnitude(std::int64_t value) {
+  return value < 0 ? -value : value;
+}
+
+}  // namespace
+
+std::optional<DeclaredSize> DeclaredSizeOf(PictureKind kind, std::span<const std::uint8_t> start) {
+  switch (kind) {
+    case PictureKind::kPng:
+      // Signature (8), chunk length (4), "IHDR" (4), width (4), height (4).
+      if (start.size() >= 24) {
+        return DeclaredSize{BigEndian32(start, 16), BigEndian32(start, 20)};
+      }
+      break;
+    case PictureKind::kGif:
+      // Signature and version (6), screen width (2), screen height (2).
+      if (start.size() >= 10) {
+        return DeclaredSize{LittleEndian16(start, 6), LittleEndian16(start, 8)};
+      }
+      break;
+    case PictureKind::kBmp:
+      // File header (14), info header size (4); the old 12-byte header has 16-bit sides.
+      if (start.size() >= 26 && LittleEndianSigned32(start, 14) == 12) {
+        return DeclaredSize{LittleEndian16(start, 18), LittleEndian16(start, 20)};
+      }
+      if (start.size() >= 26) {
+        return DeclaredSize{Magnitude(LittleEndianSigned32(start, 18)),
+                            Magnitude(LittleEndianSigned32(start, 22))};
+      }
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace logo

@@ -1,0 +1,72 @@
+#include "images/qt_picture_decoder.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QRgb>
+#include <QSize>
+
+#include "logo/picture_fit.h"
+
+namespace logo {
+namespace {
+
+// Integer forms of the threshold: alpha at least 127.5 of 255, and luminance below 127.5 of
+// 255 with the weights scaled by 1,000.
+bool IsDark(QRgb pixel) {
+  const int luminance_x1000 = 299 * qRed(pixel) + 587 * qGreen(pixel) + 114 * qBlue(pixel);
+  return qAlpha(pixel) >= 128 && luminance_x1000 < 127'500;
+}
+
+bool IsTooLarge(const QSize& size) {
+  return size.width() > kLargestPictureSide || size.height() > kLargestPictureSide;
+}
+
+DecodedPicture TooLarge(const QSize& size) {
+  DecodedPicture decoded{DecodedPicture::Outcome::kTooLarge, {}};
+  decoded.grid.width = size.width();
+  decoded.grid.height = size.height();
+  return decoded;
+}
+
+}  // namespace
+
+DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool size_checked) {
+  QImageReader reader(&device, format);
+  reader.setAutoDetectImageFormat(false);
+  reader.setDecideFormatFromContent(false);
+  reader.setAutoTransform(false);
+
+  if (!size_checked) {
+    const QSize declared = reader.size();
+    if (!declared.isValid() || declared.isEmpty()) {
+      return {};
+    }
+    if (IsTooLarge(declared)) {
+      return TooLarge(declared);
+    }
+  }
+
+  QImage image;
+  if (!reader.read(&image) || image.isNull()) {
+    return {};
+  }
+  // A reader may give a size other than its header said; the limit holds for what it gave.
+  if (IsTooLarge(image.size())) {
+    return TooLarge(image.size());
+  }
+  image = image.convertToFormat(QImage::Format_ARGB32);
+
+  DecodedPicture decoded{DecodedPicture::Outcome::kDecoded,
+                         PixelGrid::Blank(image.width(), image.height())};
+  for (int row = 0; row < image.height(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    for (int column = 0; column < image.width(); ++column) {
+      if (IsDark(line[column])) {
+        decoded.grid.SetDark(row, column);
+      }
+    }
+  }
+  return decoded;
+}
+
+}  // namespace logo

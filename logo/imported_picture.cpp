@@ -1,0 +1,26 @@
+#include "logo/imported_picture.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "logo/graphic_file.h"
+
+namespace logo {
+
+void AddImportedPicture(const std::string& path, const LogoBitmap& picture, LogoStore& store,
+                        UserInterface& ui) {
+  store.current_picture = picture;
+  const std::string name = PictureNameFromPath(path);
+  // The menu entry first, then the record: both land at the same position, so entry i keeps
+  // naming record i.
+  ui.AddPictureMenuItem(name);
+  ui.RefreshMenuBar();
+  store.collection.AppendRecord(name, store.current_picture);
+}
+
+bool IsRegularFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && !error;
+}
+
+}  // namespace logo

@@ -1,0 +1,165 @@
+// The import entry point: what it tells the user and in which order, and that a failure of any
+// kind leaves the store and the menu exactly as they were.
+#include "images/import_picture_file.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "logo/messages.h"
+#include "tests/images/picture_sources.h"
+#include "tests/support/files.h"
+#include "tests/support/recording_user_interface.h"
+
+namespace logo {
+namespace {
+
+using logo_test::Bytes;
+using logo_test::RecordingUserInterface;
+using logo_test::ScratchFolder;
+using logo_test::WriteFile;
+
+LogoBitmap AllDark() {
+  LogoBitmap picture;
+  picture.bytes.fill(0xFF);
+  return picture;
+}
+
+void AppendBigEndian32(Bytes& bytes, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+  }
+}
+
+// The PNG signature and an IHDR chunk declaring width x height (8-bit grey), with a correct
+// CRC, and nothing after it: the tools refuse to make such a file.
+Bytes PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+  Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  AppendBigEndian32(png, 13);
+  const std::size_t type_at = png.size();
+  for (char c : std::string("IHDR")) {
+    png.push_back(static_cast<std::uint8_t>(c));
+  }
+  AppendBigEndian32(png, width);
+  AppendBigEndian32(png, height);
+  png.insert(png.end(), {8, 0, 0, 0, 0});
+  const auto crc = crc32(0, png.data() + type_at, static_cast<uInt>(png.size() - type_at));
+  AppendBigEndian32(png, static_cast<std::uint32_t>(crc));
+  return png;
+}
+
+// Records, at each notification, the record count and the current picture, so the order of
+// picture, notifications and record shows.
+class StoreWatchingInterface : public RecordingUserInterface {
+ public:
+  explicit StoreWatchingInterface(const LogoStore& store) : store_(store) {}
+  void AddPictureMenuItem(std::string_view name) override {
+    RecordingUserInterface::AddPictureMenuItem(name);
+    Note();
+  }
+  void RefreshMenuBar() override {
+    RecordingUserInterface::RefreshMenuBar();
+    Note();
+  }
+  std::vector<std::int32_t> counts_seen;
+  std::vector<LogoBitmap> pictures_seen;
+
+ private:
+  void Note() {
+    counts_seen.push_back(store_.collection.Count());
+    pictures_seen.push_back(store_.current_picture);
+  }
+  const LogoStore& store_;
+};
+
+// A store that already holds a record and shows a picture, so a failure can be seen to leave
+// both alone.
+struct Fixture {
+  ScratchFolder dir;
+  LogoStore store;
+  StoreWatchingInterface ui{store};
+
+  Fixture() {
+    LogoBitmap earlier;
+    earlier.SetPixel(5, 5);
+    store.collection.AppendRecord("earlier", earlier);
+    store.current_picture = AllDark();
+  }
+
+  [[nodiscard]] std::filesystem::path MadeFromPattern(const std::string& file_name) const {
+    logo_test::WritePainting(dir / "source.ppm",
+                             logo_test::PatternPainting(logo_test::kBlack, logo_test::kPhoneGreen));
+    EXPECT_TRUE(logo_test::RunTool("convert {in} {out}", dir / "source.ppm", dir / file_name));
+    return dir / file_name;
+  }
+};
+
+TEST(ImportPictureFile, PictureThenMenuEntryThenMenuBarThenRecord) {
+  Fixture f;
+  ASSERT_TRUE(ImportPictureFile(f.MadeFromPattern("home.net.gif").string(), f.store, f.ui));
+  EXPECT_EQ(f.ui.calls, (std::vector<std::string>{"AddPictureMenuItem home", "RefreshMenuBar"}));
+  EXPECT_EQ(f.ui.counts_seen, (std::vector<std::int32_t>{1, 1}));
+  EXPECT_EQ(f.ui.pictures_seen,
+            (std::vector<LogoBitmap>{logo_test::PatternPicture(), logo_test::PatternPicture()}));
+  ASSERT_EQ(f.store.collection.Count(), 2);
+  EXPECT_EQ(f.store.collection.RecordAt(1)->Name(), "home");
+  EXPECT_EQ(f.store.collection.RecordAt(1)->picture, logo_test::PatternPicture());
+}
+
+TEST(ImportPictureFile, NokiaFilesImportAsBeforeAndComeFirst) {
+  Fixture f;
+  // "NOL" followed by bytes that also start a PNG: the Nokia signature decides.
+  std::string nol = "NOL\x89PNG\r\n\x1a\n";
+  nol.resize(20, '0');
+  nol += std::string(1008, '1');
+  WriteFile(f.dir / "logo.png", nol);
+  ASSERT_TRUE(ImportPictureFile((f.dir / "logo.png").string(), f.store, f.ui));
+  EXPECT_EQ(f.ui.calls, (std::vector<std::string>{"AddPictureMenuItem logo", "RefreshMenuBar"}));
+  EXPECT_EQ(f.store.current_picture, AllDark());
+  EXPECT_EQ(f.store.collection.Count(), 2);
+}
+
+TEST(ImportPictureFile, EveryFailureTellsOnceAndChangesNothing) {
+  Fixture f;
+  const Bytes good_png = logo_test::ReadFile(f.MadeFromPattern("good.png"));
+  WriteFile(f.dir / "truncated.png",
+            Bytes(good_png.begin(), good_png.begin() + static_cast<long>(good_png.size() / 2)));
+  WriteFile(f.dir / "huge.png", PngHeaderOnly(65535, 65535));
+  WriteFile(f.dir / "wide.png", PngHeaderOnly(4097, 14));
+  // A screen descriptor and the trailer: a GIF with no frame.
+  WriteFile(f.dir / "empty.gif", Bytes{'G', 'I', 'F', '8', '9', 'a', 72, 0, 14, 0, 0, 0, 0, 0x3B});
+  WriteFile(f.dir / "notes.txt", "P1 is not a picture, and neither is this.\n");
+  WriteFile(f.dir / "nothing", "");
+  std::filesystem::create_directory(f.dir / "folder.gif");
+
+  const std::string no_valid(messages::kNoValidPixFile);
+  const struct {
+    const char* file_name;
+    std::string message;
+  } cases[] = {
+      {"missing.gif", std::string(messages::kCouldNotOpenFile)},
+      {"folder.gif", std::string(messages::kCouldNotOpenFile)},
+      {"truncated.png", no_valid},
+      {"huge.png", messages::PictureSizeRefused("huge.png", 65535, 65535)},
+      {"wide.png", messages::PictureSizeRefused("wide.png", 4097, 14)},
+      {"empty.gif", no_valid},
+      {"notes.txt", no_valid},
+      {"nothing", no_valid},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file_name);
+    f.ui.calls.clear();
+    EXPECT_FALSE(ImportPictureFile((f.dir / c.file_name).string(), f.store, f.ui));
+    EXPECT_EQ(f.ui.calls, std::vector<std::string>{"ShowMessage " + c.message});
+    ASSERT_EQ(f.store.collection.Count(), 1);
+    EXPECT_EQ(f.store.collection.RecordAt(0)->Name(), "earlier");
+    EXPECT_EQ(f.store.current_picture, AllDark());
+  }
+}
+
+}  // namespace
+}  // namespace logo

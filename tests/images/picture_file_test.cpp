@@ -1,0 +1,159 @@
+// Picture files made by independent tools from a pattern the test knows, each read to exactly
+// that pattern or refused with exactly its message.
+#include "images/picture_file.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "logo/messages.h"
+#include "tests/images/picture_sources.h"
+#include "tests/support/files.h"
+
+namespace logo {
+namespace {
+
+using logo_test::kBlack;
+using logo_test::kPhoneGreen;
+using logo_test::kWhite;
+using logo_test::Painting;
+using logo_test::PatternPainting;
+using logo_test::PatternPicture;
+using logo_test::Rgba;
+using logo_test::ScratchFolder;
+
+LogoBitmap AllDark() {
+  LogoBitmap picture;
+  picture.bytes.fill(0xFF);
+  return picture;
+}
+
+Painting Filled(Rgba colour, int width = kPictureWidth, int height = kPictureHeight) {
+  return {width, height, [=](int, int) { return colour; }};
+}
+
+// The pattern in the centred window of a 90 x 24 frame, as old phone tools save it.
+Painting Framed(int width = 90, int height = 24) {
+  return PatternPainting(kBlack, kWhite, width, height, (height - 14) / 2, (width - 72) / 2);
+}
+
+Painting WithDarkPixelAt(Painting painting, int dark_row, int dark_column) {
+  auto inner = painting.colour;
+  painting.colour = [=](int row, int column) {
+    return row == dark_row && column == dark_column ? kBlack : inner(row, column);
+  };
+  return painting;
+}
+
+// Near-black palette entries, as logos drawn in a paint program often have.
+Painting NearBlackOnGreen() {
+  return {kPictureWidth, kPictureHeight, [](int row, int column) {
+            const Rgba near_black[] = {{0, 0, 0}, {0x20, 0x18, 0x10}, {0x40, 0x30, 0x38}};
+            return logo_test::PatternIsDark(row, column) ? near_black[(row + column) % 3]
+                                                         : kPhoneGreen;
+          }};
+}
+
+// The threshold at its edges: luminance 127 of 255 is dark and 128 background; alpha 128 is
+// opaque and 127 transparent (transparent black is background).
+Painting ThresholdEdges() {
+  return {kPictureWidth, kPictureHeight, [](int row, int column) {
+            const bool dark = logo_test::PatternIsDark(row, column);
+            if (column % 2 == 0) {
+              return dark ? Rgba{0x7F, 0x7F, 0x7F} : Rgba{0x80, 0x80, 0x80};
+            }
+            return dark ? Rgba{0, 0, 0, 128} : Rgba{0, 0, 0, 127};
+          }};
+}
+
+struct Case {
+  const char* what;
+  Painting painting;
+  bool with_alpha;
+  const char* file_name;
+  const char* command;  // {in}: the painting as PPM or PAM; {out}: the file read
+  std::optional<LogoBitmap> picture;
+  std::string message;  // when no picture
+};
+
+std::string SizeMessage(const char* file_name, int width, int height) {
+  return messages::PictureSizeRefused(file_name, width, height);
+}
+
+TEST(ReadPictureFile, FilesWrittenByTheToolsReadAsTheirPattern) {
+  const Painting pattern = PatternPainting(kBlack, kPhoneGreen);
+  const Painting enlarged = PatternPainting(kBlack, kWhite, 288, 56, 0, 0, 4);
+  const std::vector<Case> cases = {
+      {"GIF, black on the phone green", pattern, false, "green.gif", "convert {in} {out}",
+       PatternPicture(), ""},
+      {"PNG, black on white", PatternPainting(kBlack, kWhite), false, "white.png",
+       "pnmtopng {in} > {out}", PatternPicture(), ""},
+      {"GIF, white on black: the black pixels are the dark ones", PatternPainting(kWhite, kBlack),
+       false, "inverse.gif", "convert {in} {out}", logo_test::InvertedPatternPicture(), ""},
+      {"GIF with near-black palette entries", NearBlackOnGreen(), false, "near.gif",
+       "convert {in} {out}", PatternPicture(), ""},
+      {"PNG at the edges of the luminance and alpha thresholds", ThresholdEdges(), true,
+       "edges.png", "convert {in} {out}", PatternPicture(), ""},
+      {"BMP of 1 bit in a 90 x 24 frame", Framed(), false, "frame1.bmp",
+       "ppmtobmp -bpp=1 {in} > {out}", PatternPicture(), ""},
+      {"BMP of 8 bits", pattern, false, "eight.bmp", "ppmtobmp -bpp=8 {in} > {out}",
+       PatternPicture(), ""},
+      {"BMP of 24 bits", pattern, false, "deep.bmp", "ppmtobmp -bpp=24 {in} > {out}",
+       PatternPicture(), ""},
+      {"PBM, raw", pattern, false, "raw.pbm", "ppmtopgm {in} | pgmtopbm -threshold > {out}",
+       PatternPicture(), ""},
+      {"PBM, plain", pattern, false, "plain.pbm", "convert {in} -compress none pbm:{out}",
+       PatternPicture(), ""},
+      {"PGM", ThresholdEdges(), true, "grey.pgm", "convert {in} -background white -flatten {out}",
+       PatternPicture(), ""},
+      {"PPM", pattern, false, "colour.ppm", "cp {in} {out}", PatternPicture(), ""},
+      {"XBM", pattern, false, "bits.xbm", "ppmtopgm {in} | pgmtopbm -threshold | pbmtoxbm > {out}",
+       PatternPicture(), ""},
+      {"all dark", Filled(kBlack), false, "dark.gif", "convert {in} {out}", AllDark(), ""},
+      {"all background", Filled(kPhoneGreen), false, "blank.png", "convert {in} {out}",
+       LogoBitmap{}, ""},
+      {"73 x 14 with a blank last column: its window", Framed(73, 14), false, "wide.png",
+       "convert {in} {out}", PatternPicture(), ""},
+      {"a 4x enlargement", enlarged, false, "big4.png", "convert {in} {out}", PatternPicture(), ""},
+      {"a 90 x 24 frame with one dark pixel in its margin", WithDarkPixelAt(Framed(), 23, 0), false,
+       "frame.bmp", "ppmtobmp -bpp=1 {in} > {out}", std::nullopt, SizeMessage("frame.bmp", 90, 24)},
+      {"73 x 14 with a dark pixel in its last column", WithDarkPixelAt(Framed(73, 14), 7, 72),
+       false, "wider.png", "convert {in} {out}", std::nullopt, SizeMessage("wider.png", 73, 14)},
+      {"72 x 13", Filled(kWhite, 72, 13), false, "short.gif", "convert {in} {out}", std::nullopt,
+       SizeMessage("short.gif", 72, 13)},
+      {"1 x 1", Filled(kBlack, 1, 1), false, "dot.png", "convert {in} {out}", std::nullopt,
+       SizeMessage("dot.png", 1, 1)},
+      {"a 4x enlargement with one block mixed", WithDarkPixelAt(enlarged, 1, 17), false,
+       "mixed.png", "convert {in} {out}", std::nullopt, SizeMessage("mixed.png", 288, 56)},
+      {"a TGA: no signature, so no reader is asked", pattern, false, "logo.tga",
+       "convert {in} tga:{out}", std::nullopt, std::string(messages::kNoValidPixFile)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    const auto source = dir / (c.with_alpha ? "source.pam" : "source.ppm");
+    logo_test::WritePainting(source, c.painting, c.with_alpha);
+    ASSERT_TRUE(logo_test::RunTool(c.command, source, dir / c.file_name));
+
+    const PictureFileReading reading = ReadPictureFile((dir / c.file_name).string());
+    EXPECT_EQ(reading.picture, c.picture);
+    EXPECT_EQ(reading.failure, c.message);
+  }
+}
+
+TEST(ReadPictureFile, AnAnimatedGifGivesItsFirstFrame) {
+  ScratchFolder dir;
+  logo_test::WritePainting(dir / "first.ppm", PatternPainting(kBlack, kPhoneGreen));
+  logo_test::WritePainting(dir / "second.ppm", PatternPainting(kPhoneGreen, kBlack));
+  ASSERT_EQ(logo_test::RunCommand("convert -delay 20 " +
+                                  logo_test::ShellQuote((dir / "first.ppm").string()) + " " +
+                                  logo_test::ShellQuote((dir / "second.ppm").string()) + " " +
+                                  logo_test::ShellQuote((dir / "moving.gif").string())),
+            0);
+  EXPECT_EQ(ReadPictureFile((dir / "moving.gif").string()).picture, PatternPicture());
+}
+
+}  // namespace
+}  // namespace logo

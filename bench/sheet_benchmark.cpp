@@ -8,9 +8,9 @@
 #include <string>
 
 #include "bench/floor_comparison.h"
+#include "bench/fresh_process.h"
 #include "bench/reporting_child.h"
 #include "bench/sample_files.h"
-#include "bench/timed_child.h"
 #include "tests/support/scratch_folder.h"
 
 namespace bench {
@@ -29,7 +29,7 @@ void Sheet(benchmark::State& state) {
   long export_rss = 0;
   bool failed = false;
   const auto run = [&failed](const std::vector<std::string>& arguments, long& peak) {
-    const std::optional<TimedRun> ran = RunTimedChild(arguments);
+    const std::optional<FinishedRun> ran = RunTimed(arguments);
     failed = failed || !ran;
     if (ran) {
       peak = std::max(peak, ran->peak_rss_kib);
@@ -42,9 +42,10 @@ void Sheet(benchmark::State& state) {
         std::filesystem::remove_all(exported);
         std::filesystem::create_directory(exported);
       },
-      [&] { run({cli, "sheet", database.string(), sheet.string()}, sheet_rss); },
-      {{"floor_export_all_png",
-        [&] {
+      [&] {
+        run({cli, "sheet", database.string(), sheet.string()}, sheet_rss);
+      },
+      {{"floor_export_all_png", [&] {
           run({cli, "export", database.string(), "--all", exported.string(), "--format", "png"},
               export_rss);
         }}});

@@ -61,7 +61,7 @@ TEST_F(AddCommand, AddsEveryFileInOrderWithTheNamesOfFileOpen) {
   }
   EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
   // The records already there keep their bytes.
-  const Bytes after = ReadFile(db());
+  const Bytes after = ReadFile(DatabasePath());
   EXPECT_TRUE(std::equal(db_bytes_.begin(), db_bytes_.begin() + 76, after.begin()));
   EXPECT_TRUE(std::equal(db_bytes_.end() - 3 * 158, db_bytes_.end(),
                          after.begin() + static_cast<std::ptrdiff_t>(80 + 8 * 10)));
@@ -72,7 +72,7 @@ TEST_F(AddCommand, OneBadFileAmongGoodOnesWritesNothing) {
       Run({"add", "{DB}", "{DIR}/sunrise.nol", "{DIR}/text.txt", "{DIR}/Group.logo.ngg"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, Expand({"logoscope-cli: {DIR}/text.txt: No valid Pix file.\n"})[0]);
-  EXPECT_EQ(ReadFile(db()), db_bytes_);
+  EXPECT_EQ(ReadFile(DatabasePath()), db_bytes_);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak"));
 }
 
@@ -81,21 +81,22 @@ TEST_F(AddCommand, DryRunSaysWhatWouldBeAddedAndWritesNothing) {
       Run({"add", "--dry-run", "{DB}", "{DIR}/sunrise.nol", "{DIR}/Group.logo.ngg"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "3\tsunrise\n4\tGroup\n");
-  EXPECT_EQ(ReadFile(db()), db_bytes_);
+  EXPECT_EQ(ReadFile(DatabasePath()), db_bytes_);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak"));
 }
 
 TEST_F(AddCommand, AFullDatabaseTakesNoMore) {
   std::vector<logo_test::StoredRecord> records(65535, StoredRecordOf("full", PatternPicture()));
-  logo_test::WriteFile(db(), logo_test::DatabaseFile(logo_test::SampleHeader(), 65535, records));
-  db_bytes_ = ReadFile(db());
+  logo_test::WriteFile(DatabasePath(),
+                       logo_test::DatabaseFile(logo_test::SampleHeader(), 65535, records));
+  db_bytes_ = ReadFile(DatabasePath());
   for (const std::string dry_run : {"--dry-run", "--no-backup"}) {
     const CliResult result = Run({"add", dry_run, "{DB}", "{DIR}/sunrise.nol"});
     EXPECT_EQ(result.status, 1) << dry_run;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, Expand({"logoscope-cli: {DB}: A Logoferry backup database holds at most "
                                   "65,535 pictures. Nothing was saved.\n"})[0]);
-    EXPECT_EQ(ReadFile(db()), db_bytes_);
+    EXPECT_EQ(ReadFile(DatabasePath()), db_bytes_);
   }
 }
 

@@ -52,12 +52,12 @@ TEST_F(CheckCommand, ReportsTheHeaderAndEveryOddity) {
             "record 0: the name has no terminator\n"
             "record 2: bytes follow the name's terminator\n2 things odd\n"},
        }) {
-    logo_test::WriteFile(db(), check.file);
+    logo_test::WriteFile(DatabasePath(), check.file);
     const CliResult result = Run({"check", "{DB}"});
     EXPECT_EQ(result.status, check.status) << check.what;
     EXPECT_EQ(result.out, kHeaderLines + check.report) << check.what;
     EXPECT_EQ(result.err, "") << check.what;
-    EXPECT_EQ(logo_test::ReadFile(db()), check.file) << check.what;
+    EXPECT_EQ(logo_test::ReadFile(DatabasePath()), check.file) << check.what;
   }
 }
 

@@ -55,14 +55,14 @@ void CliFixture::SetUp() {
       logo_test::SampleHeader(), 3,
       {StoredRecordOf("Blank", logo::LogoBitmap{}), StoredRecordOf("Dark", dark),
        StoredRecordOf("Caf\xE9", PatternPicture())});
-  logo_test::WriteFile(db(), db_bytes_);
+  logo_test::WriteFile(DatabasePath(), db_bytes_);
 }
 
 std::vector<std::string> CliFixture::Expand(const std::vector<std::string>& arguments) const {
   std::vector<std::string> expanded;
   for (std::string argument : arguments) {
     for (const auto& [placeholder, value] :
-         {std::pair<std::string, std::string>{"{DB}", db().string()},
+         {std::pair<std::string, std::string>{"{DB}", DatabasePath().string()},
           {"{DIR}", dir_.Path().string()}}) {
       for (std::size_t at = argument.find(placeholder); at != std::string::npos;
            at = argument.find(placeholder, at + value.size())) {

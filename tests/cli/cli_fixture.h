@@ -37,7 +37,7 @@ class CliFixture : public ::testing::Test {
     return RunCli(Expand(arguments));
   }
 
-  [[nodiscard]] std::filesystem::path db() const { return dir_ / "LogoferryDB.PDB"; }
+  [[nodiscard]] std::filesystem::path DatabasePath() const { return dir_ / "LogoferryDB.PDB"; }
 
   logo_test::ScratchFolder dir_;
   logo_test::Bytes db_bytes_;

@@ -40,7 +40,7 @@ class EditCommands : public CliFixture {
   void SetUp() override {
     CliFixture::SetUp();
     std::string command = "perl " + ShellQuote(LOGOSCOPE_TEST_SOURCE_DIR "/peers/palm_pdb.pl") +
-                          " write " + ShellQuote(db().string()) +
+                          " write " + ShellQuote(DatabasePath().string()) +
                           " --name LogoferryDB --type Logo --creator LgFy --version 1"
                           " --ctime 3000000000 --mtime 3100000000 --modnum 7";
     for (const char letter : std::string("ABCD")) {
@@ -51,16 +51,17 @@ class EditCommands : public CliFixture {
       command += " " + ShellQuote(file);
     }
     ASSERT_EQ(RunCommand(command), 0) << "Palm::PDB could not write the database";
-    db_bytes_ = ReadFile(db());
+    db_bytes_ = ReadFile(DatabasePath());
     header_before_ = HeaderOfDump(Dump());
   }
 
   // Palm::PDB's reading of the database, as text lines.
   std::vector<std::string> Dump() const {
     const std::filesystem::path out = dir_ / "dump.txt";
-    EXPECT_EQ(RunCommand("perl " + ShellQuote(LOGOSCOPE_TEST_SOURCE_DIR "/peers/palm_pdb.pl") +
-                         " dump " + ShellQuote(db().string()) + " >" + ShellQuote(out.string())),
-              0)
+    EXPECT_EQ(
+        RunCommand("perl " + ShellQuote(LOGOSCOPE_TEST_SOURCE_DIR "/peers/palm_pdb.pl") + " dump " +
+                   ShellQuote(DatabasePath().string()) + " >" + ShellQuote(out.string())),
+        0)
         << "Palm::PDB could not read the database";
     std::vector<std::string> lines;
     std::string text = TextOf(ReadFile(out));
@@ -128,7 +129,7 @@ TEST_F(EditCommands, MoveKeepsTheOthersInOrder) {
 TEST_F(EditCommands, MoveToTheSamePlaceWritesNothing) {
   const CliResult result = Run({"move", "{DB}", "2", "2"});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(ReadFile(db()), db_bytes_);
+  EXPECT_EQ(ReadFile(DatabasePath()), db_bytes_);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak"));
 }
 
@@ -175,11 +176,11 @@ TEST_F(EditCommands, AnOlderBackupIsReplacedAndNoBackupLeavesIt) {
   EXPECT_EQ(Run({"remove", "{DB}", "0"}).status, 0);
   EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
 
-  const Bytes after_remove = ReadFile(db());
+  const Bytes after_remove = ReadFile(DatabasePath());
   const CliResult result = Run({"remove", "--no-backup", "{DB}", "0"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
-  EXPECT_NE(ReadFile(db()), after_remove);
+  EXPECT_NE(ReadFile(DatabasePath()), after_remove);
 }
 
 TEST_F(EditCommands, ABackupThatCannotBeWrittenIsToldAndTheSaveGoesOn) {
@@ -188,7 +189,7 @@ TEST_F(EditCommands, ABackupThatCannotBeWrittenIsToldAndTheSaveGoesOn) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, Expand({"logoscope-cli: {DB}.bak: couldn't keep a copy of the database "
                                 "there, so it is saved without one.\n"})[0]);
-  EXPECT_NE(ReadFile(db()), db_bytes_);
+  EXPECT_NE(ReadFile(DatabasePath()), db_bytes_);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(ReadCommands, ListJsonGivesIndexNameAndDarkPixels) {
 }
 
 TEST_F(ReadCommands, ListOfAnEmptyDatabasePrintsNothing) {
-  logo_test::WriteFile(db(), logo_test::DatabaseFile(logo_test::SampleHeader(), 0, {}));
+  logo_test::WriteFile(DatabasePath(), logo_test::DatabaseFile(logo_test::SampleHeader(), 0, {}));
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"list", "{DB}"}, {"list", "--json", "{DB}"}}) {
     const CliResult result = Run(arguments);

@@ -34,7 +34,7 @@ class Refusals : public CliFixture {
       EXPECT_EQ(result.status, refusal.status) << line;
       EXPECT_EQ(result.err, Expand({refusal.err})[0] + "\n") << line;
       EXPECT_EQ(result.out, "") << line;
-      EXPECT_EQ(logo_test::ReadFile(db()), db_bytes_) << line;
+      EXPECT_EQ(logo_test::ReadFile(DatabasePath()), db_bytes_) << line;
       EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak")) << line;
     }
   }

@@ -4,7 +4,7 @@
 
 #include "tests/cli/cli_fixture.h"
 
-namespace cli::testing {
+namespace cli_test {
 namespace {
 
 using SheetCommand = CliFixture;
@@ -68,4 +68,4 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
 }
 
 }  // namespace
-}  // namespace cli::testing
+}  // namespace cli_test

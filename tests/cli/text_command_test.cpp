@@ -4,7 +4,7 @@
 
 #include "tests/cli/cli_fixture.h"
 
-namespace cli::testing {
+namespace cli_test {
 namespace {
 
 // "RETRO" over "GSM" in the small font, centred: 14 rows, two lines of 7.
@@ -119,4 +119,4 @@ TEST_F(TextCommand, RefusalsLeaveTheDatabaseAsItWas) {
 }
 
 }  // namespace
-}  // namespace cli::testing
+}  // namespace cli_test

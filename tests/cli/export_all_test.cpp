@@ -21,7 +21,8 @@ class ExportAll : public CliFixture {
       picture.SetPixel(0, static_cast<int>(records.size()));
       records.push_back(StoredRecordOf(name, picture));
     }
-    logo_test::WriteFile(db(), logo_test::DatabaseFile(logo_test::SampleHeader(), 7, records));
+    logo_test::WriteFile(DatabasePath(),
+                         logo_test::DatabaseFile(logo_test::SampleHeader(), 7, records));
   }
 
   std::set<std::string> FilesIn(const std::filesystem::path& folder) const {

@@ -37,7 +37,7 @@ TEST_F(SheetCommand, WritesTheSheetAndReplacesOneOnlyWithForce) {
   ASSERT_EQ(forced.status, 0) << forced.err;
   // One column of three fields of 74 x 16: 8 + 82 by 8 + 3 * 42.
   EXPECT_EQ(SizeOf(out), "90 134\n");
-  EXPECT_EQ(logo_test::ReadFile(db()), db_bytes_);
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()), db_bytes_);
 }
 
 TEST_F(SheetCommand, RefusalsWriteNothing) {
@@ -63,7 +63,7 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.err, Expand({c.err})[0] + "\n");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "sheet.png"));
-    EXPECT_EQ(logo_test::ReadFile(db()), db_bytes_);
+    EXPECT_EQ(logo_test::ReadFile(DatabasePath()), db_bytes_);
   }
 }
 

@@ -62,7 +62,7 @@ TEST_F(TextCommand, DryRunPrintsThePictureAndWritesNothing) {
   const CliResult dry = Run({"text", "{DB}", "RETRO", "GSM", "--dry-run"});
   EXPECT_EQ(dry.status, 0) << dry.err;
   EXPECT_EQ(dry.out, kRetroGsm);
-  EXPECT_EQ(logo_test::ReadFile(db()), db_bytes_);
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()), db_bytes_);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak"));
 }
 
@@ -113,7 +113,7 @@ TEST_F(TextCommand, RefusalsLeaveTheDatabaseAsItWas) {
     EXPECT_EQ(result.status, c.status) << c.arguments[2];
     EXPECT_EQ(result.err, Expand({c.err})[0] + "\n");
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(logo_test::ReadFile(db()), db_bytes_);
+    EXPECT_EQ(logo_test::ReadFile(DatabasePath()), db_bytes_);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak"));
   }
 }

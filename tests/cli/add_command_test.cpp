@@ -38,9 +38,9 @@ class AddCommand : public CliFixture {
                          // gammu writes no NCG: its NGG under the NCG signature is one.
                          " && perl -pe 's/^NGG/NCG/' caller.ngg > 'caf\xC3\xA9.ncg'"
                          // Picture files of the same pattern: ImageMagick's GIF, netpbm's BMP
-                         // and the PBM itself.
+                         // and netpbm's raw PBM.
                          " && convert in.pbm sunset.gif && cp in.bmp frame.bmp"
-                         " && cp in.pbm plain.pbm"),
+                         " && pamtopnm in.pbm > plain.pbm"),
               0)
         << "netpbm or gammu could not write the test's files";
     logo_test::WriteFile(dir_ / "text.txt", "not a picture\n");

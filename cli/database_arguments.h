@@ -13,8 +13,8 @@
 
 #include "cli/cli_user_interface.h"
 #include "logo/backup_database.h"
-#include "logo/logo_store.h"
 #include "logo/logo_record.h"
+#include "logo/logo_store.h"
 
 namespace cli {
 

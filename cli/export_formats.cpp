@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "logo/otb_writer.h"
+#include "logo/otb_file.h"
 #include "logo/pbm_writer.h"
-#include "logo/wbmp_writer.h"
+#include "logo/wbmp_file.h"
 
 namespace cli {
 namespace {

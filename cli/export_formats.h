@@ -15,8 +15,8 @@
 
 #include "images/picture_image_writer.h"
 #include "logo/graphic_file_writer.h"
-#include "logo/nlm_writer.h"
 #include "logo/logo_bitmap.h"
+#include "logo/nlm_file.h"
 
 namespace cli {
 

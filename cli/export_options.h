@@ -10,7 +10,7 @@
 
 #include "cli/export_formats.h"
 #include "logo/graphic_file_writer.h"
-#include "logo/nlm_writer.h"
+#include "logo/nlm_file.h"
 
 namespace cli {
 

@@ -1,13 +1,14 @@
 #include "logo/nlm_file.h"
 
 #include <string_view>
+#include <utility>
 
 namespace logo {
 namespace {
 
 constexpr std::string_view kSignature = "NLM ";
 constexpr std::size_t kHeaderBytes = 10;
-constexpr std::uint8_t kLargestType = 3;
+constexpr std::uint8_t kLargestType = static_cast<std::uint8_t>(NlmType::kPicture);
 
 }  // namespace
 
@@ -28,6 +29,13 @@ std::optional<RowBitmapLayout> NlmLayout(std::span<const std::uint8_t> start,
     return std::nullopt;
   }
   return layout;
+}
+
+std::vector<std::uint8_t> EncodeNlmFile(const LogoBitmap& picture, NlmType type) {
+  std::vector<std::uint8_t> header(kSignature.begin(), kSignature.end());
+  header.insert(header.end(),
+                {0x01, static_cast<std::uint8_t>(type), 0x00, kPictureWidth, kPictureHeight, 0x01});
+  return PackRowBitmap(std::move(header), picture, true);
 }
 
 }  // namespace logo

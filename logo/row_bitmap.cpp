@@ -18,4 +18,15 @@ PixelGrid UnpackRowBitmap(std::span<const std::uint8_t> file, const RowBitmapLay
   return grid;
 }
 
+std::vector<std::uint8_t> PackRowBitmap(std::vector<std::uint8_t> header, const LogoBitmap& picture,
+                                        bool set_bit_is_dark) {
+  // LogoBitmap keeps its rows in this very layout, 9 whole bytes a row, a set bit dark.
+  const std::uint8_t flip = set_bit_is_dark ? 0x00 : 0xFF;
+  header.reserve(header.size() + kPictureBytes);
+  for (std::uint8_t byte : picture.bytes) {
+    header.push_back(static_cast<std::uint8_t>(byte ^ flip));
+  }
+  return header;
+}
+
 }  // namespace logo

@@ -1,5 +1,7 @@
 #include "logo/wbmp_file.h"
 
+#include <utility>
+
 namespace logo {
 namespace {
 
@@ -21,6 +23,20 @@ std::optional<int> MultiByteInteger(std::span<const std::uint8_t> start, std::si
   return std::nullopt;
 }
 
+// Appends value as a multi-byte integer, the inverse of MultiByteInteger.
+void AppendMultiByteInteger(std::vector<std::uint8_t>& out, unsigned value) {
+  std::uint8_t groups[kIntegerMaxBytes + 1];
+  int count = 0;
+  do {
+    groups[count++] = static_cast<std::uint8_t>(value & 0x7F);
+    value >>= 7;
+  } while (value != 0);
+  while (count > 1) {
+    out.push_back(static_cast<std::uint8_t>(groups[--count] | 0x80));
+  }
+  out.push_back(groups[0]);
+}
+
 }  // namespace
 
 std::optional<RowBitmapLayout> WbmpLayout(std::span<const std::uint8_t> start,
@@ -39,6 +55,13 @@ std::optional<RowBitmapLayout> WbmpLayout(std::span<const std::uint8_t> start,
     return std::nullopt;
   }
   return layout;
+}
+
+std::vector<std::uint8_t> EncodeWbmpFile(const LogoBitmap& picture) {
+  std::vector<std::uint8_t> header = {0x00, 0x00};
+  AppendMultiByteInteger(header, kPictureWidth);
+  AppendMultiByteInteger(header, kPictureHeight);
+  return PackRowBitmap(std::move(header), picture, false);
 }
 
 }  // namespace logo

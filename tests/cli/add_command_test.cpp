@@ -36,7 +36,11 @@ class AddCommand : public CliFixture {
                          " && ppmtobmp -bpp 1 in.pbm > in.bmp 2>/dev/null"
                          " && gammu copybitmap in.bmp caller.ngg CALLER >/dev/null 2>&1"
                          // gammu writes no NCG: its NGG under the NCG signature is one.
-                         " && perl -pe 's/^NGG/NCG/' caller.ngg > 'caf\xC3\xA9.ncg'"),
+                         " && perl -pe 's/^NGG/NCG/' caller.ngg > 'caf\xC3\xA9.ncg'"
+                         // Picture files of the same pattern: ImageMagick's GIF, netpbm's BMP
+                         // and netpbm's raw PBM.
+                         " && convert in.pbm sunset.gif && cp in.bmp frame.bmp"
+                         " && pamtopnm in.pbm > plain.pbm"),
               0)
         << "netpbm or gammu could not write the test's files";
     logo_test::WriteFile(dir_ / "text.txt", "not a picture\n");
@@ -44,14 +48,15 @@ class AddCommand : public CliFixture {
 };
 
 TEST_F(AddCommand, AddsEveryFileInOrderWithTheNamesOfFileOpen) {
-  const CliResult result = Run({"add", "{DB}", "{DIR}/sunrise.nol", "{DIR}/Group.logo.ngg",
-                                "{DIR}/caf\xC3\xA9.ncg", "{DIR}/sunrise.nol"});
+  const CliResult result =
+      Run({"add", "{DB}", "{DIR}/sunrise.nol", "{DIR}/Group.logo.ngg", "{DIR}/caf\xC3\xA9.ncg",
+           "{DIR}/sunrise.nol", "{DIR}/sunset.gif", "{DIR}/frame.bmp", "{DIR}/plain.pbm"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out + result.err, "");
-  EXPECT_EQ(
-      Run({"list", "{DB}"}).out,
-      "0\tBlank\n1\tDark\n2\tCaf\xC3\xA9\n3\tsunrise\n4\tGroup\n5\tcaf\xC3\xA9\n6\tsunrise\n");
-  for (const char* index : {"3", "4", "5", "6"}) {
+  EXPECT_EQ(Run({"list", "{DB}"}).out,
+            "0\tBlank\n1\tDark\n2\tCaf\xC3\xA9\n3\tsunrise\n4\tGroup\n5\tcaf\xC3\xA9\n"
+            "6\tsunrise\n7\tsunset\n8\tframe\n9\tplain\n");
+  for (const char* index : {"3", "4", "5", "6", "7", "8", "9"}) {
     EXPECT_EQ(Run({"show", "{DB}", index}).out, DrawingOf(PatternPicture())) << index;
   }
   EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
@@ -59,7 +64,7 @@ TEST_F(AddCommand, AddsEveryFileInOrderWithTheNamesOfFileOpen) {
   const Bytes after = ReadFile(DatabasePath());
   EXPECT_TRUE(std::equal(db_bytes_.begin(), db_bytes_.begin() + 76, after.begin()));
   EXPECT_TRUE(std::equal(db_bytes_.end() - 3 * 158, db_bytes_.end(),
-                         after.begin() + static_cast<std::ptrdiff_t>(80 + 8 * 7)));
+                         after.begin() + static_cast<std::ptrdiff_t>(80 + 8 * 10)));
 }
 
 TEST_F(AddCommand, OneBadFileAmongGoodOnesWritesNothing) {

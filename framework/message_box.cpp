@@ -20,13 +20,20 @@ QWidget* MainWindowWidget() {
 
 }  // namespace
 
-int AfxMessageBox(std::string_view text) {
+int AfxMessageBox(std::string_view text, unsigned type) {
   const CWinApp* app = AfxGetApp();
   const QString caption = app == nullptr ? QString() : QString::fromStdString(app->AppTitle());
-  QMessageBox box(QMessageBox::Warning, caption,
+  const bool yes_no = type == MB_YESNO;
+  QMessageBox box(yes_no ? QMessageBox::Question : QMessageBox::Warning, caption,
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                  QMessageBox::Ok, MainWindowWidget());
+                  yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                  MainWindowWidget());
   box.setTextFormat(Qt::PlainText);
-  box.exec();
-  return IDOK;
+  if (!yes_no) {
+    box.exec();
+    return IDOK;
+  }
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
 }

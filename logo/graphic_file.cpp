@@ -56,6 +56,13 @@ bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface&
 
   std::array<char, kSignatureBytes> signature{};
   file.read(signature.data(), signature.size());
+  // The stream sets badbit when the system's read fails (an I/O error), and only then: a file
+  // that merely ends early is not bad.
+  if (file.bad()) {
+    file.close();
+    ui.ShowMessage(messages::kCouldNotOpenFile);
+    return false;
+  }
   const auto header_bytes =
       HeaderBytesAfter(std::string_view(signature.data(), static_cast<std::size_t>(file.gcount())));
   if (!header_bytes) {
@@ -71,7 +78,12 @@ bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface&
   std::array<char, kPixelCharacters> pixels{};
   file.read(pixels.data(), pixels.size());
   const auto pixels_read = static_cast<std::size_t>(file.gcount());
+  const bool read_failed = file.bad();
   file.close();
+  if (read_failed) {
+    ui.ShowMessage(messages::kCouldNotOpenFile);
+    return false;
+  }
 
   // Every byte of the pixel area is one pixel, line breaks included. Eight characters make one
   // picture byte, leftmost pixel in the most significant bit, stored in place as it is made.

@@ -19,6 +19,7 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NamesIn;
 using testing::Bytes;
 using testing::DatabaseFile;
 using testing::MakeStoredRecord;

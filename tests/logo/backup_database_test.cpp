@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 using testing::Bytes;
 using testing::DatabaseFile;
 using testing::MakeStoredRecord;
+using testing::NamesIn;
 using testing::ReadFile;
 using testing::SampleHeader;
 using testing::StoredFormsOf;
@@ -43,23 +44,6 @@ LogoBitmap PictureOf(const StoredRecord& stored) {
   LogoBitmap picture;
   std::copy(stored.begin() + kNameFieldBytes, stored.end(), picture.bytes.begin());
   return picture;
-}
-
-// A database as the save lays it out: the sample header, the count, list entries with offset
-// 80 + 8n + 158i and value 0x004004D2 + i, two zero bytes, the records.
-Bytes DatabaseFileAsSaved(const std::vector<StoredRecord>& records) {
-  const auto n = static_cast<std::uint32_t>(records.size());
-  Bytes file = SampleHeader();
-  testing::AppendBigEndian(file, n, 2);
-  for (std::uint32_t i = 0; i < n; ++i) {
-    testing::AppendBigEndian(file, 80 + 8 * n + 158 * i, 4);
-    testing::AppendBigEndian(file, 0x004004D2 + i, 4);
-  }
-  file.insert(file.end(), {0x00, 0x00});
-  for (const StoredRecord& record : records) {
-    file.insert(file.end(), record.begin(), record.end());
-  }
-  return file;
 }
 
 class BackupDatabase : public testing::DatabaseFixture {};
@@ -241,7 +225,7 @@ TEST_F(BackupDatabase, LoadImportAndSaveWritesTheImportedPictureLast) {
   picture.SetPixel(13, 71);
   std::vector<StoredRecord> expected = records;
   expected.push_back(LogoRecord::FromName("mylogo", picture).StoredForm());
-  EXPECT_EQ(ReadFile(database_path()), DatabaseFileAsSaved(expected));
+  EXPECT_EQ(ReadFile(database_path()), testing::DatabaseFileAsSaved(SampleHeader(), expected));
 }
 
 TEST_F(BackupDatabase, TenLoadAndSaveCyclesLeaveTheFileAsTheFirstSaveWroteIt) {
@@ -266,7 +250,9 @@ TEST_F(BackupDatabase, TenLoadAndSaveCyclesLeaveTheFileAsTheFirstSaveWroteIt) {
   }
 }
 
-TEST_F(BackupDatabase, NameFieldsAreKeptByteForByte) {
+// A name field is kept up to and including its terminator and zeroed after it, as every
+// record is made; one without a terminator is all name and keeps its 32 bytes.
+TEST_F(BackupDatabase, NameFieldsAreSavedAsTheStoreMakesEveryRecord) {
   StoredRecord full = MakeStoredRecord("", 1);
   for (std::size_t i = 0; i < kNameFieldBytes; ++i) {
     full[i] = static_cast<std::uint8_t>('A' + i % 26);  // no zero byte anywhere in the field
@@ -275,14 +261,13 @@ TEST_F(BackupDatabase, NameFieldsAreKeptByteForByte) {
   for (std::size_t i = 4; i < kNameFieldBytes; ++i) {
     stray[i] = 0xE9;  // bytes after the terminator, as another program may leave them
   }
-  const Bytes file = DatabaseFile(SampleHeader(), 2, {full, stray});
-  WriteFile(database_path(), file);
+  WriteFile(database_path(), DatabaseFile(SampleHeader(), 2, {full, stray}));
   ASSERT_TRUE(Load());
   EXPECT_EQ(ui_.calls, LoadCalls({"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF", "abc"}));
   ASSERT_TRUE(Save());
-  const Bytes saved = ReadFile(database_path());
-  ASSERT_EQ(saved.size(), 80u + 2 * (8 + 158));
-  EXPECT_EQ(Bytes(saved.begin() + 96, saved.end()), Bytes(file.begin() + 96, file.end()));
+  EXPECT_EQ(ReadFile(database_path()),
+            testing::DatabaseFileAsSaved(SampleHeader(), {full, MakeStoredRecord("abc", 2)}))
+      << "\"abc\", then 29 zeros";
 }
 
 TEST_F(BackupDatabase, SaveThroughASymbolicLinkReplacesTheFileItNames) {

@@ -31,6 +31,7 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NamesIn;
 using testing::Bytes;
 using testing::BytesOf;
 using testing::DatabaseFile;
@@ -66,15 +67,6 @@ LogoBitmap FirstRowDark() {
 void WriteSparseFile(const fs::path& path, const std::string& start, std::size_t size) {
   WriteFile(path, start);
   fs::resize_file(path, size);
-}
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // How many bytes this process has read through system calls so far.

@@ -29,6 +29,7 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NamesIn;
 using testing::Bytes;
 using testing::DatabaseFile;
 using testing::MakeStoredRecord;

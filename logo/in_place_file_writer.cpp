@@ -27,7 +27,7 @@ InPlaceWriteResult WriteInPlace(int fd, std::span<const std::uint8_t> old_conten
       struct stat status {};
       const bool grown = ::fstat(fd, &status) != 0 || status.st_size != old_size;
       return !grown || ::ftruncate(fd, old_size) == 0 ? InPlaceWriteResult::kKeptOldContents
-                                                       : InPlaceWriteResult::kDamaged;
+                                                      : InPlaceWriteResult::kDamaged;
     }
   }
   if (WriteWhole(fd, contents)) {

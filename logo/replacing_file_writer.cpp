@@ -77,8 +77,8 @@ bool ReadWhole(int fd, off_t size_hint, std::vector<std::uint8_t>& contents) {
     contents.resize(static_cast<std::size_t>(size_hint) + 1);
     std::size_t size = 0;
     while (true) {
-      const std::optional<std::size_t> got = ReadUpTo(
-          fd, static_cast<off_t>(size), std::span<std::uint8_t>(contents).subspan(size));
+      const std::optional<std::size_t> got =
+          ReadUpTo(fd, static_cast<off_t>(size), std::span<std::uint8_t>(contents).subspan(size));
       if (!got) {
         return false;
       }
@@ -181,7 +181,8 @@ ReplaceFileOutcome WriteIntoOldFile(OldFile& old_file, std::span<const std::uint
   const bool known = ::fstat(old_file.fd.get(), &written) == 0;
   old_file.fd.Close();
   // Without the new status the next comparison would see a change; zeros say just that.
-  return Outcome(ReplaceFileResult::kReplaced, known ? IdentityOf(written, checksum) : FileIdentity{});
+  return Outcome(ReplaceFileResult::kReplaced,
+                 known ? IdentityOf(written, checksum) : FileIdentity{});
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ std::size_t OpenDescriptors() {
 std::vector<StoredRecord> Records(std::size_t count, std::uint8_t seed) {
   std::vector<StoredRecord> records;
   for (std::size_t i = 0; i < count; ++i) {
-    records.push_back(MakeStoredRecord("r" + std::to_string(i), static_cast<std::uint8_t>(seed + i)));
+    records.push_back(
+        MakeStoredRecord("r" + std::to_string(i), static_cast<std::uint8_t>(seed + i)));
   }
   return records;
 }
@@ -96,9 +97,9 @@ class EveryFailingCall : public ::testing::Test {
   // The database holds old_records, is loaded, and the store then holds new_records.
   void PrepareSave(const std::vector<StoredRecord>& old_records,
                    const std::vector<StoredRecord>& new_records) {
-    WriteFile(database(), testing::DatabaseFile(SampleHeader(),
-                                                static_cast<std::uint16_t>(old_records.size()),
-                                                old_records));
+    WriteFile(database(),
+              testing::DatabaseFile(SampleHeader(), static_cast<std::uint16_t>(old_records.size()),
+                                    old_records));
     state_ = DatabaseState();
     store_ = LogoStore();
     ASSERT_TRUE(LoadDatabaseFrom(database().string(), state_, store_, ui_));
@@ -134,8 +135,8 @@ TEST_F(EveryFailingCall, LoadTellsItCouldNotReadAndKeepsNothing) {
           EXPECT_EQ(StoredFormsOf(store_.collection), records);
           EXPECT_EQ(ui_.calls.size(), records.size() + 2);
         } else {
-          EXPECT_EQ(ui_.calls, std::vector<std::string>{"ShowMessage " +
-                                                        std::string(messages::kCouldNotReadDatabase)});
+          EXPECT_EQ(ui_.calls, std::vector<std::string>{
+                                   "ShowMessage " + std::string(messages::kCouldNotReadDatabase)});
           EXPECT_EQ(store_.collection.Count(), 0);
         }
       });
@@ -157,7 +158,8 @@ TEST_F(EveryFailingCall, SaveByRenameKeepsTheOldDatabaseOrWritesTheWholeNewOne) 
             << "no temporary file is left";
         if (saved) {
           EXPECT_EQ(ReadFile(database()), new_file);
-          EXPECT_EQ(ui_.Messages(), std::vector<std::string>{std::string(messages::kReinstallDatabase)});
+          EXPECT_EQ(ui_.Messages(),
+                    std::vector<std::string>{std::string(messages::kReinstallDatabase)});
         } else {
           EXPECT_EQ(ReadFile(database()), old_file);
           ASSERT_EQ(ui_.calls.size(), 1u);
@@ -168,7 +170,8 @@ TEST_F(EveryFailingCall, SaveByRenameKeepsTheOldDatabaseOrWritesTheWholeNewOne) 
               << ui_.calls[0];
         }
       });
-  for (const char* call : {"open", "pread", "mkostemp", "fchmod", "pwrite", "fsync", "close", "rename"}) {
+  for (const char* call :
+       {"open", "pread", "mkostemp", "fchmod", "pwrite", "fsync", "close", "rename"}) {
     EXPECT_TRUE(failed.contains(call)) << call;
   }
 }

@@ -16,6 +16,10 @@ extern "C" {
 // From now on counts the calls, and fails the nth (counting from 1); with lasting set, also
 // every one after it.
 void ArmFileSystemFault(long nth, int lasting);
+// The same, counting only the calls on files whose path ends with name_suffix (a descriptor
+// counts for the file it is open on), so that a fault lands in one file among a program's
+// many (Qt's own, say). name_suffix must stay valid while armed.
+void ArmFileSystemFaultOn(const char* name_suffix, long nth, int lasting);
 // Stops counting and failing; the number of calls counted since ArmFileSystemFault.
 long DisarmFileSystemFault(void);
 // The name of the first call that was made to fail since ArmFileSystemFault, or NULL.

@@ -19,10 +19,10 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::NamesIn;
 using testing::Bytes;
 using testing::DatabaseFile;
 using testing::MakeStoredRecord;
+using testing::NamesIn;
 using testing::ReadFile;
 using testing::SampleHeader;
 using testing::ScratchFileSystem;

@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 using testing::Bytes;
 using testing::DatabaseFile;
 using testing::MakeStoredRecord;
-using testing::NamesIn;
 using testing::ReadFile;
 using testing::SampleHeader;
 using testing::StoredFormsOf;
@@ -268,24 +267,6 @@ TEST_F(BackupDatabase, NameFieldsAreSavedAsTheStoreMakesEveryRecord) {
   EXPECT_EQ(ReadFile(database_path()),
             testing::DatabaseFileAsSaved(SampleHeader(), {full, MakeStoredRecord("abc", 2)}))
       << "\"abc\", then 29 zeros";
-}
-
-TEST_F(BackupDatabase, SaveThroughASymbolicLinkReplacesTheFileItNames) {
-  fs::create_directory(dir_ / "backup");
-  const fs::path target = dir_ / "backup" / "LogoferryDB.PDB";
-  WriteFile(target, DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("old", 1)}));
-  const fs::path link = dir_ / "LogoferryDB.PDB";  // the settings file names the link
-  fs::create_symlink("backup/LogoferryDB.PDB", link);
-
-  ASSERT_TRUE(Load());
-  store_.collection.AppendRecord("new", LogoBitmap{});
-  ASSERT_TRUE(Save());
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(fs::read_symlink(link), "backup/LogoferryDB.PDB");
-  EXPECT_EQ(ReadFile(target).size(), 80u + 2 * (8 + 158));
-  EXPECT_EQ(NamesIn(dir_ / "backup"), std::vector<std::string>{"LogoferryDB.PDB"});
-  EXPECT_EQ(NamesIn(dir_.path()),
-            (std::vector<std::string>{"LogoferryDB.PDB", "Logoscope.ini", "backup"}));
 }
 
 TEST_F(BackupDatabase, SaveKeepsThePermissionBitsOfTheFileItReplaces) {

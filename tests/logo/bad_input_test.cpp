@@ -31,11 +31,11 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::NamesIn;
 using testing::Bytes;
 using testing::BytesOf;
 using testing::DatabaseFile;
 using testing::MakeStoredRecord;
+using testing::NamesIn;
 using testing::ReadFile;
 using testing::RecordingUserInterface;
 using testing::SampleHeader;

@@ -48,8 +48,8 @@ class ChangedDatabase : public testing::DatabaseFixture {
 };
 
 TEST_F(ChangedDatabase, SaveAsksNoKeepsTheOtherProgramsFileYesSavesAndTheNextSaveAsksNothing) {
-  const Bytes theirs = DatabaseFile(SampleHeader(), 2, {MakeStoredRecord("synced", 7),
-                                                        MakeStoredRecord("from the handheld", 8)});
+  const Bytes theirs = DatabaseFile(
+      SampleHeader(), 2, {MakeStoredRecord("synced", 7), MakeStoredRecord("from the handheld", 8)});
   WriteFile(database_path(), theirs);
 
   EXPECT_FALSE(SaveAnswering({false}));

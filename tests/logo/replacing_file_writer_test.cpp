@@ -52,13 +52,14 @@ TEST_F(ReplacingFileWriter, LoneFileIsReplacedByANewOneAndTheCheckSeesTheOld) {
   WriteFile(file(), kOld);
   const struct stat before = StatusOf(file());
   FileIdentity seen{};
-  const ReplaceFileOutcome outcome = ReplaceFileContents(file(), kNew, [&](const FileIdentity* old) {
-    EXPECT_NE(old, nullptr);
-    if (old != nullptr) {
-      seen = *old;
-    }
-    return true;
-  });
+  const ReplaceFileOutcome outcome =
+      ReplaceFileContents(file(), kNew, [&](const FileIdentity* old) {
+        EXPECT_NE(old, nullptr);
+        if (old != nullptr) {
+          seen = *old;
+        }
+        return true;
+      });
   EXPECT_EQ(outcome.result, ReplaceFileResult::kReplaced);
   EXPECT_EQ(ReadFile(file()), kNew);
   const struct stat after = StatusOf(file());

@@ -1,12 +1,12 @@
 #include "tests/shell/modal_answerer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
-#include <QAbstractButton>
 #include <QMessageBox>
-#include <QTest>
 #include <QPushButton>
+#include <QTest>
 
 namespace shell_testing {
 

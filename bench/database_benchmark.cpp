@@ -31,9 +31,9 @@ void RegisterSizes(benchmark::internal::Benchmark* benchmark) {
 // the records after the file's buffer is gone.
 void BM_LoadDatabase(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  const logo::testing::TempDir folder;
-  const std::filesystem::path database = PrepareDatabaseFolder(folder.path(), count);
-  const logo::testing::ScopedWorkingDirectory in_folder(folder.path());
+  const logo_test::ScratchFolder folder;
+  const std::filesystem::path database = PrepareDatabaseFolder(folder.Path(), count);
+  const logo_test::ScopedWorkingDirectory in_folder(folder.Path());
   SilentUserInterface ui;
   std::vector<std::uint8_t> buffer(std::filesystem::file_size(database));
   std::vector<std::uint8_t> copy_buffer(buffer.size());
@@ -72,9 +72,9 @@ BENCHMARK(BM_LoadDatabase)->Apply(RegisterSizes);
 // folder), to tell the cost of that safety from the cost of the program's own steps.
 void BM_SaveDatabase(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  const logo::testing::TempDir folder;
-  PrepareDatabaseFolder(folder.path(), count);
-  const logo::testing::ScopedWorkingDirectory in_folder(folder.path());
+  const logo_test::ScratchFolder folder;
+  PrepareDatabaseFolder(folder.Path(), count);
+  const logo_test::ScopedWorkingDirectory in_folder(folder.Path());
   SilentUserInterface ui;
 
   logo::LogoStore store;

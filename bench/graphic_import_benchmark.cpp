@@ -18,7 +18,7 @@ namespace bench {
 namespace {
 
 void BM_ImportGraphicFile(benchmark::State& state) {
-  const logo::testing::TempDir folder;
+  const logo_test::ScratchFolder folder;
   const std::filesystem::path logo_file = folder / "operator.nol";
   const Bytes logo_bytes = SampleOperatorLogo();
   WriteBytes(logo_file, logo_bytes);

@@ -27,9 +27,9 @@
 
 #include "bench/running_program.h"
 #include "bench/sample_files.h"
-#include "framework/qt_access.h"
 #include "framework/win_app.h"
 #include "shell/lumio.h"
+#include "tests/support/framework_widgets.h"
 #include "tests/support/scratch_folder.h"
 
 namespace bench {
@@ -166,15 +166,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const logo::testing::TempDir folder;
-  bench::PrepareDatabaseFolder(folder.path(), records);
+  const logo_test::ScratchFolder folder;
+  bench::PrepareDatabaseFolder(folder.Path(), records);
   const std::filesystem::path runtime = folder / "runtime";
   std::filesystem::create_directory(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
   ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  const logo::testing::ScopedWorkingDirectory in_folder(folder.path());
+  const logo_test::ScopedWorkingDirectory in_folder(folder.Path());
 
   const std::string suffix = "/records:" + std::to_string(records);
   // Registered in the order they must run: only the first opening takes in the entries.

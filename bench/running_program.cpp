@@ -9,8 +9,8 @@
 #include <QMenuBar>
 #include <chrono>
 
-#include "framework/qt_access.h"
 #include "framework/win_app.h"
+#include "tests/support/framework_widgets.h"
 
 namespace bench {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "logo/collection.h"
 #include "logo/database_layout.h"
 #include "logo/database_location.h"
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
+#include "logo/logo_collection.h"
 
 namespace bench {
 

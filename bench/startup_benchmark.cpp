@@ -20,7 +20,7 @@ namespace {
 
 void BM_StartUpToFirstPaint(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  const logo::testing::TempDir folder;
+  const logo_test::ScratchFolder folder;
   const std::filesystem::path start_folder = folder / "start";
   PrepareDatabaseFolder(start_folder, count);
   // The program's profile settings (its recent-file list) go to the scratch folder, so that

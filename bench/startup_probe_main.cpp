@@ -5,9 +5,9 @@
 #include <QApplication>
 
 #include "bench/first_paint_reporter.h"
-#include "framework/qt_access.h"
 #include "framework/win_app.h"
 #include "shell/lumio.h"
+#include "tests/support/framework_widgets.h"
 
 int main(int argc, char** argv) {
   // The framework takes the Qt application that exists, so the reporter can be installed

@@ -29,3 +29,12 @@ bool CCmdTarget::ExecuteCommand(std::uint16_t command) {
   route->invoke(*this, command);
   return true;
 }
+
+CCmdTarget* FirstCommandTarget(std::span<CCmdTarget* const> route, std::uint16_t command) {
+  for (CCmdTarget* target : route) {
+    if (target != nullptr && target->HandlesCommand(command)) {
+      return target;
+    }
+  }
+  return nullptr;
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class CCmdTarget;
@@ -42,6 +43,10 @@ class CCmdTarget {
 
   static const CommandMap kCommandMap;
 };
+
+// The first target on route that handles command, nearest first; nullptr when none does. An
+// empty place (nullptr) on the route is passed over.
+CCmdTarget* FirstCommandTarget(std::span<CCmdTarget* const> route, std::uint16_t command);
 
 namespace framework::detail {
 

@@ -10,15 +10,13 @@
 
 #include "framework/command_map.h"
 
-// What DoDataExchange moves: into the controls when the dialog opens, out of them on OK.
-class CDataExchange {
- public:
-  explicit CDataExchange(bool save_and_validate) : save_and_validate_(save_and_validate) {}
-  [[nodiscard]] bool SaveAndValidate() const { return save_and_validate_; }
+class QDialog;
+struct DialogControlResource;
+struct ResourceTable;
 
- private:
-  bool save_and_validate_;
-};
+// What DoDataExchange is given, when the dialog opens and again on OK. The program's dialogs
+// exchange no data, so it carries nothing (not even the direction).
+class CDataExchange {};
 
 class CDialog : public CCmdTarget {
  public:
@@ -32,5 +30,10 @@ class CDialog : public CCmdTarget {
   virtual void DoDataExchange(CDataExchange* exchange);
 
  private:
+  // One control of the template, placed in dialog; a button ends the dialog with its number,
+  // after DoDataExchange for IDOK.
+  void AddControl(QDialog& dialog, const DialogControlResource& control,
+                  const ResourceTable& resources);
+
   std::uint16_t template_id_;
 };

@@ -25,20 +25,6 @@ bool IsSameFile(const std::string& a, const std::string& b) {
   return normal(a) == normal(b);
 }
 
-template <typename T>
-std::unique_ptr<T> Create(const CRuntimeClass* runtime_class) {
-  if (runtime_class == nullptr) {
-    return nullptr;
-  }
-  std::unique_ptr<CCmdTarget> object = runtime_class->create();
-  T* typed = dynamic_cast<T*>(object.get());
-  if (typed == nullptr) {
-    return nullptr;
-  }
-  object.release();
-  return std::unique_ptr<T>(typed);
-}
-
 }  // namespace
 
 CSingleDocTemplate::CSingleDocTemplate(std::uint16_t resource, const CRuntimeClass* document_class,
@@ -72,11 +58,11 @@ std::string CSingleDocTemplate::GetDocString(DocStringIndex index) const {
 }
 
 bool CSingleDocTemplate::CreateDocumentAndFrame() {
-  document_ = Create<CDocument>(document_class_);
+  document_ = CreateObjectOf<CDocument>(document_class_);
   if (document_ == nullptr) {
     return false;
   }
-  frame_ = Create<CFrameWnd>(frame_class_);
+  frame_ = CreateObjectOf<CFrameWnd>(frame_class_);
   if (frame_ == nullptr ||
       !frame_->LoadFrame(resource_, GetDocString(windowTitle), *document_, view_class_)) {
     frame_.reset();

@@ -40,8 +40,6 @@ class CSingleDocTemplate {
   CDocument* OpenDocumentFile(const std::string& path);
 
   [[nodiscard]] std::string GetDocString(DocStringIndex index) const;
-  [[nodiscard]] CDocument* Document() const { return document_.get(); }
-  [[nodiscard]] CFrameWnd* Frame() const { return frame_.get(); }
 
  private:
   bool CreateDocumentAndFrame();

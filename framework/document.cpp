@@ -43,13 +43,11 @@ void CDocument::Serialize(CArchive&) {}
 
 void CDocument::DeleteContents() {}
 
-void CDocument::SetPathName(const std::string& path, bool add_to_recent_files) {
+void CDocument::SetPathName(const std::string& path) {
   path_ = path;
   SetTitle(std::filesystem::path(path).filename().string());
-  if (add_to_recent_files) {
-    if (CWinApp* app = AfxGetApp(); app != nullptr) {
-      app->AddToRecentFileList(path);
-    }
+  if (CWinApp* app = AfxGetApp(); app != nullptr) {
+    app->AddToRecentFileList(path);
   }
 }
 

@@ -7,9 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "framework/frame_wnd.h"
 #include "framework/qt/frame_window.h"
-#include "framework/win_app.h"
 
 namespace {
 
@@ -28,11 +26,8 @@ QStringList QtPatternsOf(const std::string& patterns) {
 
 std::optional<std::string> AfxPromptForFileToOpen(std::string_view title,
                                                   const std::vector<FileTypeFilter>& filters) {
-  QWidget* parent = nullptr;
-  if (CWinApp* app = AfxGetApp(); app != nullptr && app->GetMainFrame() != nullptr) {
-    parent = app->GetMainFrame()->Widget();
-  }
-  QFileDialog dialog(parent, QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+  QFileDialog dialog(framework::detail::MainFrameWindow(),
+                     QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
   // Qt's own dialog everywhere, so that the filters below hold on every desktop.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);

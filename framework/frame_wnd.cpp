@@ -38,13 +38,8 @@ CFrameWnd::~CFrameWnd() {
   view_.reset();
 }
 
-bool CFrameWnd::PreCreateWindow(CREATESTRUCT&) {
-  return true;
-}
-
 bool CFrameWnd::LoadFrame(std::uint16_t resource, const std::string& title, CDocument& document,
                           const CRuntimeClass* view_class) {
-  CWinApp* app = AfxGetApp();
   CREATESTRUCT cs;
   cs.style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
   if (!PreCreateWindow(cs)) {
@@ -54,6 +49,22 @@ bool CFrameWnd::LoadFrame(std::uint16_t resource, const std::string& title, CDoc
   title_ = title;
   document_ = &document;
 
+  CreateWindowForStyle();
+  const ResourceTable& resources = AfxGetApp()->Resources();
+  const bool has_menu = AttachMenu(resources, resource);
+  AttachAccelerators(resources, resource);
+  if (auto icon = resources.icons.find(resource); icon != resources.icons.end()) {
+    window_->setWindowIcon(QIcon(QString::fromStdString(icon->second)));
+  }
+  if (view_class != nullptr && !CreateView(view_class, document)) {
+    return false;
+  }
+  SizeToOuterSize(cs, has_menu);
+  OnUpdateFrameTitle();
+  return true;
+}
+
+void CFrameWnd::CreateWindowForStyle() {
   window_ = std::make_unique<framework::detail::FrameWindow>(*this);
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -64,46 +75,48 @@ bool CFrameWnd::LoadFrame(std::uint16_t resource, const std::string& title, CDoc
     flags |= Qt::WindowMaximizeButtonHint;
   }
   window_->setWindowFlags(flags);
+}
 
-  const ResourceTable& resources = app->Resources();
-  bool has_menu = false;
-  if (auto menu = resources.menus.find(resource); menu != resources.menus.end()) {
-    menu_ = CMenu::FromResource(menu->second);
-    QMenuBar* bar = window_->menuBar();
-    bar->setNativeMenuBar(false);  // the bar belongs to the window, whatever the desktop
-    menu_binding_ = std::make_unique<framework::detail::MenuBinding>(
-        *menu_, *bar,
-        framework::detail::MenuBinding::Commands{
-            [this](std::uint16_t command) { return IsCommandHandled(command); },
-            [this](std::uint16_t command) { OnCommand(command); }});
-    has_menu = true;
+bool CFrameWnd::AttachMenu(const ResourceTable& resources, std::uint16_t resource) {
+  auto menu = resources.menus.find(resource);
+  if (menu == resources.menus.end()) {
+    return false;
   }
-  if (auto keys = resources.accelerators.find(resource); keys != resources.accelerators.end()) {
-    for (const AcceleratorResource& key : keys->second) {
-      auto* shortcut = new QShortcut(framework::detail::KeySequenceOf(key), window_.get());
-      shortcut->setContext(Qt::WindowShortcut);
-      const std::uint16_t command = key.command;
-      QObject::connect(shortcut, &QShortcut::activated, window_.get(),
-                       [this, command] { OnCommand(command); });
-    }
-  }
-  if (auto icon = resources.icons.find(resource); icon != resources.icons.end()) {
-    window_->setWindowIcon(QIcon(QString::fromStdString(icon->second)));
-  }
+  menu_ = CMenu::FromResource(menu->second);
+  QMenuBar* bar = window_->menuBar();
+  bar->setNativeMenuBar(false);  // the bar belongs to the window, whatever the desktop
+  menu_binding_ = std::make_unique<framework::detail::MenuBinding>(
+      *menu_, *bar,
+      framework::detail::MenuBinding::Commands{
+          [this](std::uint16_t command) { return IsCommandHandled(command); },
+          [this](std::uint16_t command) { OnCommand(command); }});
+  return true;
+}
 
-  if (view_class != nullptr) {
-    std::unique_ptr<CCmdTarget> object = view_class->create();
-    view_.reset(dynamic_cast<CView*>(object.get()));
-    if (view_ == nullptr) {
-      return false;
-    }
-    object.release();
-    if (!view_->Create(*this, document, *window_)) {
-      return false;
-    }
-    window_->setCentralWidget(view_->Widget());
+void CFrameWnd::AttachAccelerators(const ResourceTable& resources, std::uint16_t resource) {
+  auto keys = resources.accelerators.find(resource);
+  if (keys == resources.accelerators.end()) {
+    return;
   }
+  for (const AcceleratorResource& key : keys->second) {
+    auto* shortcut = new QShortcut(framework::detail::KeySequenceOf(key), window_.get());
+    shortcut->setContext(Qt::WindowShortcut);
+    const std::uint16_t command = key.command;
+    QObject::connect(shortcut, &QShortcut::activated, window_.get(),
+                     [this, command] { OnCommand(command); });
+  }
+}
 
+bool CFrameWnd::CreateView(const CRuntimeClass* view_class, CDocument& document) {
+  view_ = CreateObjectOf<CView>(view_class);
+  if (view_ == nullptr || !view_->Create(*this, document, *window_)) {
+    return false;
+  }
+  window_->setCentralWidget(view_->Widget());
+  return true;
+}
+
+void CFrameWnd::SizeToOuterSize(const CREATESTRUCT& cs, bool has_menu) {
   // The client area: the outer size less the classic frame, caption and menu bar.
   if (cs.cx != CW_USEDEFAULT && cs.cy != CW_USEDEFAULT && view_ != nullptr) {
     const int frame = (style_ & WS_THICKFRAME) != 0 ? kSizingFrameWidth : kFixedFrameWidth;
@@ -119,8 +132,6 @@ bool CFrameWnd::LoadFrame(std::uint16_t resource, const std::string& title, CDoc
     window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
   window_->adjustSize();
-  OnUpdateFrameTitle();
-  return true;
 }
 
 bool CFrameWnd::ShowWindow(int show_command) {
@@ -189,35 +200,23 @@ void CFrameWnd::ActivateFrame() {
   window_->activateWindow();
 }
 
+CCmdTarget* CFrameWnd::CommandTarget(std::uint16_t command) const {
+  // The look-up changes nothing; the frame is on the route as a target that OnCommand runs,
+  // hence not const.
+  CCmdTarget* const route[] = {view_.get(), document_, const_cast<CFrameWnd*>(this), AfxGetApp()};
+  return FirstCommandTarget(route, command);
+}
+
 bool CFrameWnd::IsCommandHandled(std::uint16_t command) const {
-  if (view_ != nullptr && view_->HandlesCommand(command)) {
-    return true;
-  }
-  if (document_ != nullptr && document_->HandlesCommand(command)) {
-    return true;
-  }
-  if (HandlesCommand(command)) {
-    return true;
-  }
-  CWinApp* app = AfxGetApp();
-  return app != nullptr && app->HandlesCommand(command);
+  return CommandTarget(command) != nullptr;
 }
 
 bool CFrameWnd::OnCommand(std::uint16_t command) {
   if (framework::ProcessIsEnding()) {
     return false;
   }
-  if (view_ != nullptr && view_->ExecuteCommand(command)) {
-    return true;
-  }
-  if (document_ != nullptr && document_->ExecuteCommand(command)) {
-    return true;
-  }
-  if (ExecuteCommand(command)) {
-    return true;
-  }
-  CWinApp* app = AfxGetApp();
-  return app != nullptr && app->ExecuteCommand(command);
+  CCmdTarget* target = CommandTarget(command);
+  return target != nullptr && target->ExecuteCommand(command);
 }
 
 void CFrameWnd::OnClose() {

@@ -25,6 +25,7 @@ class CMenu;
 class CView;
 class QShortcut;
 struct CRuntimeClass;
+struct ResourceTable;
 
 namespace framework::detail {
 class FrameWindow;
@@ -41,10 +42,6 @@ class CFrameWnd : public CWnd {
  public:
   CFrameWnd();
   ~CFrameWnd() override;
-
-  // The base gives the framework's default: an overlapped window that shows the document's
-  // title (WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE is already set when it is called).
-  bool PreCreateWindow(CREATESTRUCT& cs) override;
 
   bool ShowWindow(int show_command) override;
   void UpdateWindow() override;
@@ -66,6 +63,8 @@ class CFrameWnd : public CWnd {
 
   // The framework's own: creates the window from the resources numbered resource, with a view
   // of view_class on document. title is what the caption shows after the document's title.
+  // PreCreateWindow sees the framework's default, an overlapped window that shows the
+  // document's title (WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE).
   bool LoadFrame(std::uint16_t resource, const std::string& title, CDocument& document,
                  const CRuntimeClass* view_class);
   // The window was closed: the program ends.
@@ -73,6 +72,17 @@ class CFrameWnd : public CWnd {
   [[nodiscard]] framework::detail::FrameWindow* Widget() const { return window_.get(); }
 
  private:
+  // The steps of LoadFrame, in order. AttachMenu is false when the resources have no menu.
+  void CreateWindowForStyle();
+  bool AttachMenu(const ResourceTable& resources, std::uint16_t resource);
+  void AttachAccelerators(const ResourceTable& resources, std::uint16_t resource);
+  bool CreateView(const CRuntimeClass* view_class, CDocument& document);
+  void SizeToOuterSize(const CREATESTRUCT& cs, bool has_menu);
+
+  // The first of view, document, frame and application that handles command; nullptr when
+  // nobody does.
+  [[nodiscard]] CCmdTarget* CommandTarget(std::uint16_t command) const;
+
   std::unique_ptr<framework::detail::FrameWindow> window_;
   std::unique_ptr<CMenu> menu_;
   std::unique_ptr<framework::detail::MenuBinding> menu_binding_;

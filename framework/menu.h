@@ -38,7 +38,6 @@ class CMenu {
   [[nodiscard]] CMenu* GetSubMenu(int position) const;
   // Appends a text item (MF_STRING, optionally MF_GRAYED) or a separator (MF_SEPARATOR).
   bool AppendMenu(unsigned flags, std::uint16_t command = 0, std::string_view text = {});
-  CMenu* AppendPopup(std::string_view text);
 
   [[nodiscard]] int GetMenuItemCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] const Item& ItemAt(int position) const {
@@ -46,6 +45,8 @@ class CMenu {
   }
 
  private:
+  // A popup item with an empty menu of its own, which it returns; only resources make popups.
+  CMenu* AppendPopup(std::string_view text);
   void AppendResourceItems(const std::vector<MenuItemResource>& items);
 
   std::vector<Item> items_;

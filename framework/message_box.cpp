@@ -3,22 +3,9 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "framework/frame_wnd.h"
 #include "framework/qt/frame_window.h"
 #include "framework/standard_ids.h"
 #include "framework/win_app.h"
-
-namespace {
-
-QWidget* MainWindowWidget() {
-  CWinApp* app = AfxGetApp();
-  if (app == nullptr || app->GetMainFrame() == nullptr) {
-    return nullptr;
-  }
-  return app->GetMainFrame()->Widget();
-}
-
-}  // namespace
 
 int AfxMessageBox(std::string_view text, unsigned type) {
   const CWinApp* app = AfxGetApp();
@@ -27,7 +14,7 @@ int AfxMessageBox(std::string_view text, unsigned type) {
   QMessageBox box(yes_no ? QMessageBox::Question : QMessageBox::Warning, caption,
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                   yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                  MainWindowWidget());
+                  framework::detail::MainFrameWindow());
   box.setTextFormat(Qt::PlainText);
   if (!yes_no) {
     box.exec();

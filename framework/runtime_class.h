@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class CCmdTarget;
+#include "framework/command_map.h"
 
 struct CRuntimeClass {
   const char* class_name;
@@ -18,4 +18,20 @@ const CRuntimeClass* RuntimeClassOf() {
   static const CRuntimeClass runtime_class{
       T::kClassName, []() -> std::unique_ptr<CCmdTarget> { return std::make_unique<T>(); }};
   return &runtime_class;
+}
+
+// A new object of runtime_class, as the T it must be; nullptr when there is no class or its
+// objects are no T.
+template <typename T>
+std::unique_ptr<T> CreateObjectOf(const CRuntimeClass* runtime_class) {
+  if (runtime_class == nullptr) {
+    return nullptr;
+  }
+  std::unique_ptr<CCmdTarget> object = runtime_class->create();
+  T* typed = dynamic_cast<T*>(object.get());
+  if (typed == nullptr) {
+    return nullptr;
+  }
+  object.release();
+  return std::unique_ptr<T>(typed);
 }

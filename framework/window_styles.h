@@ -23,14 +23,13 @@ inline constexpr std::uint32_t FWS_ADDTOTITLE = 0x00008000;
 
 inline constexpr std::uint32_t WS_EX_CLIENTEDGE = 0x00000200;
 
-// Position and size left to the system.
+// A size left to the system.
 inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 
 // What a window is created with. For a frame window cx and cy are its outer size, frame,
 // caption and menu bar included, measured with the classic window metrics (see CFrameWnd).
+// There is no position: the window manager places the window.
 struct CREATESTRUCT {
-  int x = CW_USEDEFAULT;
-  int y = CW_USEDEFAULT;
   int cx = CW_USEDEFAULT;
   int cy = CW_USEDEFAULT;
   std::uint32_t style = 0;

@@ -31,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using logo::fuzzing::Bytes;
-using logo::testing::StoredRecord;
+using logo_test::StoredRecord;
 
 constexpr std::size_t kHeader = 76;
 constexpr std::size_t kRecord = 158;
@@ -52,7 +52,7 @@ std::string NameOf(std::span<const std::uint8_t> record) {
 void LoadAndCheck(const Bytes& header, const std::vector<StoredRecord>& records) {
   logo::DatabaseState state;
   logo::LogoStore store;
-  logo::testing::RecordingUserInterface ui;
+  logo_test::RecordingUserInterface ui;
   FUZZ_CHECK(logo::LoadDatabase(state, store, ui));
   FUZZ_CHECK(state.path == DatabasePath().string());
   FUZZ_CHECK(Bytes(state.header.begin(), state.header.end()) == header);
@@ -82,14 +82,14 @@ void LoadAndCheck(const Bytes& header, const std::vector<StoredRecord>& records)
   }
 
   // Saving writes the same header and records in the layout of a database with that count.
-  logo::testing::RecordingUserInterface save_ui;
+  logo_test::RecordingUserInterface save_ui;
   FUZZ_CHECK(logo::SaveDatabase(state, store, save_ui));
   FUZZ_CHECK(
       save_ui.calls ==
       std::vector<std::string>{"ShowMessage " + std::string(logo::messages::kReinstallDatabase)});
   FUZZ_CHECK(logo::fuzzing::ReadBytes(DatabasePath()) ==
-             logo::testing::DatabaseFileAsSaved(header, records));
-  FUZZ_CHECK(logo::testing::NamesIn(logo::fuzzing::ScratchFolder()) ==
+             logo_test::DatabaseFileAsSaved(header, records));
+  FUZZ_CHECK(logo_test::NamesIn(logo::fuzzing::ScratchFolder()) ==
              (std::vector<std::string>{"LogoferryDB.PDB", logo::kSettingsFileName}));
 }
 
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kHeader + 2) {
     logo::DatabaseState state;
     logo::LogoStore store;
-    logo::testing::RecordingUserInterface ui;
+    logo_test::RecordingUserInterface ui;
     FUZZ_CHECK(!logo::LoadDatabase(state, store, ui));
     FUZZ_CHECK(ui.calls == std::vector<std::string>{
                                "ShowMessage " + std::string(logo::messages::kDatabaseTooShort)});

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   all_dark.bytes.fill(0xFF);
   store.current_picture = all_dark;
 
-  logo::testing::RecordingUserInterface ui;
+  logo_test::RecordingUserInterface ui;
   const bool imported = logo::ImportGraphicFile(path.string(), store, ui);
 
   const std::size_t header_size = HeaderSizeOf(input);

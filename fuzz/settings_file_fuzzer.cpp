@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected.pop_back();
   }
 
-  logo::testing::RecordingUserInterface ui;
+  logo_test::RecordingUserInterface ui;
   const std::optional<std::string> path = logo::LocateDatabase(ui);
   FUZZ_CHECK(path.has_value());
   FUZZ_CHECK(*path == expected);

@@ -115,12 +115,15 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
 }  // namespace
 
 bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui) {
-  const std::optional<std::string> path = LocateDatabase(ui);
-  return path && LoadDatabaseFrom(*path, state, store, ui);
+  std::optional<std::string> path = LocateDatabase(ui);
+  if (!path) {
+    return false;
+  }
+  return LoadDatabaseAt(*path, state, store, ui);
 }
 
-bool LoadDatabaseFrom(const std::string& path, DatabaseState& state, LogoStore& store,
-                      UserInterface& ui) {
+bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& store,
+                    UserInterface& ui) {
   state.path = path;
 
   std::variant<DatabaseContents, ReadDatabaseError> read = ReadDatabase(state.path);

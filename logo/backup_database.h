@@ -29,17 +29,18 @@ struct DatabaseState {
 };
 
 // Locates the database through the settings file (database_location.h), then loads it as
-// LoadDatabaseFrom does. False when it failed: the user cancelled the first-run dialog, or
+// LoadDatabaseAt does. False when it failed: the user cancelled the first-run dialog, or
 // was told why.
 bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui);
 
-// Keeps path in state, reads the database's header into state and every record into the
-// collection with a picture-menu entry each, refreshes the menu bar, and shows record 0 when
-// there is one. False when the user was told why it failed ("Couldn't open LogoferryDB.PDB
-// file for reading.", a file too short to hold the header and the record count, one too
-// large for the memory); the collection is then unchanged.
-bool LoadDatabaseFrom(const std::string& path, DatabaseState& state, LogoStore& store,
-                      UserInterface& ui);
+// The load for a database whose path is already known (a command line names it): keeps path
+// in state, reads the database's header into state and every record into the collection
+// with a picture-menu entry each, refreshes the menu bar, and shows record 0 when there is
+// one. False when the user was told why it failed ("Couldn't open LogoferryDB.PDB file for
+// reading.", a file too short to hold the header and the record count, one too large for the
+// memory); the collection is then unchanged.
+bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& store,
+                    UserInterface& ui);
 
 // Writes the whole collection into the database at state.path (through a symbolic link, into
 // the file it names) and tells the user the outcome: "Reinstall the Logoferry backup

@@ -1,7 +1,8 @@
-// Big-endian fixed-width numbers, the byte order of Palm OS databases.
+// Fixed-width numbers: big-endian, the byte order of Palm OS databases, and the little-endian
+// 16-bit numbers of the Nokia files' headers.
 //
 // Every multi-byte number the program reads or writes goes through these helpers, one byte
-// at a time, high byte first, whatever the byte order of the machine.
+// at a time, whatever the byte order of the machine.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,12 @@ inline void EncodeFixed32(std::span<std::uint8_t, 4> out, std::uint32_t value) {
   out[1] = static_cast<std::uint8_t>(value >> 16);
   out[2] = static_cast<std::uint8_t>(value >> 8);
   out[3] = static_cast<std::uint8_t>(value);
+}
+
+// Low byte first.
+inline void EncodeFixed16LittleEndian(std::span<std::uint8_t, 2> out, std::uint16_t value) {
+  out[0] = static_cast<std::uint8_t>(value);
+  out[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 inline std::uint16_t DecodeFixed16(std::span<const std::uint8_t, 2> in) {

@@ -20,8 +20,8 @@
 #include <span>
 #include <vector>
 
-#include "logo/collection.h"
-#include "logo/record.h"
+#include "logo/logo_collection.h"
+#include "logo/logo_record.h"
 
 namespace logo {
 

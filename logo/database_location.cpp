@@ -87,11 +87,12 @@ bool WriteSettings(const std::string& path) {
   return true;
 }
 
-}  // namespace
-
+// The open-file dialog that lists only files named LogoferryDB.PDB; nothing on cancel.
 std::optional<std::string> ChooseDatabaseFile(UserInterface& ui) {
   return ui.ChooseFileToOpen(FileFilter{"Logoferry Backup Database", "LogoferryDB.PDB"});
 }
+
+}  // namespace
 
 std::optional<std::string> LocateDatabase(UserInterface& ui) {
   if (std::optional<std::string> path = ReadSettings()) {

@@ -20,7 +20,4 @@ inline constexpr char kSettingsFileName[] = "Logoscope.ini";
 // writing.").
 std::optional<std::string> LocateDatabase(UserInterface& ui);
 
-// The open-file dialog that lists only files named LogoferryDB.PDB; nothing on cancel.
-std::optional<std::string> ChooseDatabaseFile(UserInterface& ui);
-
 }  // namespace logo

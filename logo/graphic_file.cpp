@@ -11,25 +11,23 @@
 #include <string_view>
 #include <system_error>
 
+#include "logo/graphic_file_layout.h"
 #include "logo/messages.h"
 #include "logo/single_byte_text.h"
 
 namespace logo {
 namespace {
 
-constexpr std::size_t kSignatureBytes = 3;
-constexpr std::size_t kPixelCharacters = kPictureBytes * 8;  // 1,008: 14 rows of 72
 constexpr std::size_t kMaxNameFromPath = 30;
-constexpr char kDarkPixel = '1';
 
 // How many header bytes follow the signature; nothing when the signature is none of the
 // three. The comparison is exact: "nol" or "Nol" is no graphic file.
 std::optional<std::size_t> HeaderBytesAfter(std::string_view signature) {
   if (signature == "NGG" || signature == "NCG") {
-    return 13;
+    return kGroupGraphicHeaderBytes - kGraphicSignatureBytes;
   }
   if (signature == "NOL") {
-    return 17;
+    return kOperatorLogoHeaderBytes - kGraphicSignatureBytes;
   }
   return std::nullopt;
 }
@@ -54,7 +52,7 @@ bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface&
     return false;
   }
 
-  std::array<char, kSignatureBytes> signature{};
+  std::array<char, kGraphicSignatureBytes> signature{};
   file.read(signature.data(), signature.size());
   // The stream sets badbit when the system's read fails (an I/O error), and only then: a file
   // that merely ends early is not bad.
@@ -75,7 +73,7 @@ bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface&
 
   // One fixed-size read of the pixel area and nothing beyond it. A file that ends early gives
   // fewer characters; the pixels it does not reach are background.
-  std::array<char, kPixelCharacters> pixels{};
+  std::array<char, kGraphicPixelCharacters> pixels{};
   file.read(pixels.data(), pixels.size());
   const auto pixels_read = static_cast<std::size_t>(file.gcount());
   const bool read_failed = file.bad();
@@ -91,7 +89,7 @@ bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface&
     std::uint8_t value = 0;
     for (std::size_t k = 0; k < 8; ++k) {
       const std::size_t at = byte * 8 + k;
-      if (at < pixels_read && pixels[at] == kDarkPixel) {
+      if (at < pixels_read && pixels[at] == kDarkPixelCharacter) {
         value = static_cast<std::uint8_t>(value | (0x80u >> k));
       }
     }

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "logo/collection.h"
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
+#include "logo/logo_collection.h"
 
 namespace logo {
 

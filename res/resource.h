@@ -19,6 +19,11 @@ inline constexpr std::uint16_t ID_DATABASE_SAVE = 32774;
 inline constexpr std::uint16_t ID_PICTURE_FIRST = 38000;
 inline constexpr std::uint16_t ID_PICTURE_LAST = 39024;
 
+// Each number pinned once, here: the tests name the constants, so a number changed by mistake
+// still fails, at build time.
+static_assert(IDR_MAINFRAME == 128 && IDD_ABOUTBOX == 100);
+static_assert(ID_DATABASE_SAVE == 32774);
+static_assert(ID_PICTURE_FIRST == 38000 && ID_PICTURE_LAST == 39024);
 static_assert(ID_FILE_NEW == 57600 && ID_FILE_OPEN == 57601 && ID_FILE_SAVE == 57603);
 static_assert(ID_APP_ABOUT == 57664 && ID_APP_EXIT == 57665);
 static_assert(ID_EDIT_UNDO == 57643 && ID_EDIT_CUT == 57635 && ID_EDIT_COPY == 57634 &&

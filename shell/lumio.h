@@ -28,5 +28,6 @@ class CAboutDlg : public CDialog {
   CAboutDlg();
 
  protected:
+  // Only the base's: the box exchanges no data. Kept because the program's design lists it.
   void DoDataExchange(CDataExchange* exchange) override;
 };

@@ -11,6 +11,7 @@ class CLumioDoc : public CDocument {
  public:
   static constexpr char kClassName[] = "CLumioDoc";
 
+  // Only the base's (no path, "Untitled"). Kept because the program's design lists it.
   bool OnNewDocument() override;
   // The base open step, then the import; its result is the open's.
   bool OnOpenDocument(const std::string& path) override;

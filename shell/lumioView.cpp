@@ -3,7 +3,7 @@
 #include "framework/dc.h"
 #include "framework/win_app.h"
 #include "logo/backup_database.h"
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 #include "shell/program_state.h"
 #include "shell/shell_user_interface.h"
 

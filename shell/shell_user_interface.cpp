@@ -18,8 +18,7 @@ namespace {
 // The picture menu is the second popup of the menu bar, after "&File".
 constexpr int kPictureMenuPosition = 1;
 
-}  // namespace
-
+// The text of a picture-menu entry for a picture name (Windows-1252): UTF-8, '&' doubled.
 std::string PictureMenuText(std::string_view name) {
   std::string text;
   for (char c : logo::Windows1252ToUtf8(name)) {
@@ -30,6 +29,8 @@ std::string PictureMenuText(std::string_view name) {
   }
   return text;
 }
+
+}  // namespace
 
 void ShellUserInterface::AddPictureMenuItem(std::string_view name) {
   CWnd* main_window = AfxGetMainWnd();

@@ -30,6 +30,3 @@ class ShellUserInterface : public logo::UserInterface {
 
 // The one user interface of the running program.
 logo::UserInterface& ShellUi();
-
-// The text of a picture-menu entry for a picture name (Windows-1252): UTF-8, '&' doubled.
-std::string PictureMenuText(std::string_view name);

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 
 namespace tools {
 
@@ -25,7 +25,7 @@ class Canvas {
   // letters are one font column apart. Characters the font lacks leave a blank cell.
   void Text(int top, int left, std::string_view text, int scale);
 
-  [[nodiscard]] const logo::LogoBitmap& picture() const { return picture_; }
+  [[nodiscard]] const logo::LogoBitmap& Picture() const { return picture_; }
 
  private:
   logo::LogoBitmap picture_;

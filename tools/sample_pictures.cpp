@@ -15,7 +15,7 @@ using logo::kPictureWidth;
 logo::LogoBitmap Hello() {
   Canvas canvas;
   canvas.Text(0, 7, "HELLO", 2);
-  return canvas.picture();
+  return canvas.Picture();
 }
 
 // A mobile phone standing upright, with the rings of a call on either side.
@@ -34,7 +34,7 @@ logo::LogoBitmap Phone() {
     canvas.Line(5 - ring, 31 - offset, 10 + ring, 31 - offset);
     canvas.Line(5 - ring, 41 + offset, 10 + ring, 41 + offset);
   }
-  return canvas.picture();
+  return canvas.Picture();
 }
 
 // A heart, drawn pixel by pixel: at this size a formula loses the notch between the lobes.
@@ -55,7 +55,7 @@ logo::LogoBitmap Heart() {
                      "......###......",
                      ".......#.......",
                  });
-  return canvas.picture();
+  return canvas.Picture();
 }
 
 // Three periods of a sine across the width, joined into one unbroken line.
@@ -68,7 +68,7 @@ logo::LogoBitmap Wave() {
   for (int column = 0; column + 1 < kPictureWidth; ++column) {
     canvas.Line(row_at(column), column, row_at(column + 1), column + 1);
   }
-  return canvas.picture();
+  return canvas.Picture();
 }
 
 // A two-pixel checkered frame around an empty middle.
@@ -83,7 +83,7 @@ logo::LogoBitmap CheckerBorder() {
       }
     }
   }
-  return canvas.picture();
+  return canvas.Picture();
 }
 
 // A round face: an outline, two eyes and a smile.
@@ -103,7 +103,7 @@ logo::LogoBitmap Smile() {
   canvas.Line(8, 32, 9, 33);
   canvas.Line(10, 34, 10, 37);
   canvas.Line(9, 38, 8, 39);
-  return canvas.picture();
+  return canvas.Picture();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 
 namespace tools {
 

@@ -1,4 +1,7 @@
 // FrameWindow: the on-screen window of a CFrameWnd. Closing it is the frame's close.
+//
+// MainFrameWindow is the window of the application's main frame, the parent every dialog and
+// message box opens over.
 #pragma once
 
 #include <QMainWindow>
@@ -17,5 +20,8 @@ class FrameWindow : public QMainWindow {
  private:
   CFrameWnd& frame_;
 };
+
+// The main frame's window; nullptr while there is no application or no main frame.
+FrameWindow* MainFrameWindow();
 
 }  // namespace framework::detail

@@ -27,11 +27,11 @@ class LongPopupList;
 
 // Past this many items a popup shows them in a list. Qt compares each action added to a menu
 // with every action already in it, so the first opening of a menu of n actions grows with
-// n * n (measured on this machine: 17 ms for 1,025 entries, 41 ms for 4,096, 2 s for 65,535),
-// and a choice looks through the menu's connections, two per action. Up to 2,048 entries the
-// ordinary menu still opens in about 21 ms and that look-up costs under 0.1 ms; up to there
-// the real menu is kept, with everything a menu does (mnemonics, submenus, accessibility).
-// A menu that long is many screens tall, where a scrolling list serves better anyway.
+// n * n, and a choice looks through the menu's connections, two per action. Up to this many
+// entries both still cost less than a user notices (the figures are in docs/performance.md),
+// and up to there the real menu is kept, with everything a menu does (mnemonics, submenus,
+// accessibility). A menu that long is many screens tall, where a scrolling list serves better
+// anyway.
 inline constexpr int kLongPopupItems = 2048;
 
 class MenuBinding {

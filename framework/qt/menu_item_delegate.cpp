@@ -23,8 +23,8 @@ void MenuItemDelegate::Fit(const QString& text) {
   }
 }
 
-// Laying a text out to measure it costs about 2 us, which at tens of thousands of entries was
-// nearly all of a long popup's first opening. A text of simple characters needs no layout: its
+// Laying a text out to measure it was, at tens of thousands of entries, nearly all of a long
+// popup's first opening (docs/performance.md). A text of simple characters needs no layout: its
 // width is the sum of its characters' advances. Kerning only ever narrows such a text by a
 // pixel or so, so the sum never cuts an entry short. Any other text is laid out.
 int MenuItemDelegate::WidthOf(const QString& text) {

@@ -25,6 +25,10 @@ ViewWidget::ViewWidget(CView& view, bool client_edge, QWidget* parent)
 
 void ViewWidget::Invalidate() {
   paint_waiting_ = true;
+  StartPaintTimer();
+}
+
+void ViewWidget::StartPaintTimer() {
   if (!paint_timer_.isActive()) {
     paint_timer_.start();
   }
@@ -36,9 +40,7 @@ void ViewWidget::PaintIfNeeded() {
   }
   if (paint_depth_ > 0) {
     // Asked for from inside OnDraw: never paint recursively; the timer runs it afterwards.
-    if (!paint_timer_.isActive()) {
-      paint_timer_.start();
-    }
+    StartPaintTimer();
     return;
   }
   Paint();
@@ -67,15 +69,15 @@ void ViewWidget::Paint() {
   image_ = std::move(image);
   ++finished_paints_;
   update();
-  if (paint_waiting_ && !paint_timer_.isActive()) {
-    paint_timer_.start();
+  if (paint_waiting_) {
+    StartPaintTimer();
   }
 }
 
 void ViewWidget::showEvent(QShowEvent* event) {
   QFrame::showEvent(event);
-  if (paint_waiting_ && !paint_timer_.isActive()) {
-    paint_timer_.start();
+  if (paint_waiting_) {
+    StartPaintTimer();
   }
 }
 

@@ -30,6 +30,9 @@ class ViewWidget : public QFrame {
 
  private:
   void Paint();
+  // The zero-time timer that runs the waiting paint from the event loop; running it again
+  // while it is pending would only push the paint back.
+  void StartPaintTimer();
 
   CView& view_;
   QImage image_;  // what the last finished OnDraw drew

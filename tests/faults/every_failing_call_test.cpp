@@ -25,14 +25,14 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::MakeStoredRecord;
-using testing::NamesIn;
-using testing::ReadFile;
-using testing::RecordingUserInterface;
-using testing::SampleHeader;
-using testing::StoredRecord;
-using testing::WriteFile;
+using logo_test::Bytes;
+using logo_test::MakeStoredRecord;
+using logo_test::NamesIn;
+using logo_test::ReadFile;
+using logo_test::RecordingUserInterface;
+using logo_test::SampleHeader;
+using logo_test::StoredRecord;
+using logo_test::WriteFile;
 
 std::size_t OpenDescriptors() {
   std::size_t count = 0;
@@ -98,11 +98,11 @@ class EveryFailingCall : public ::testing::Test {
   void PrepareSave(const std::vector<StoredRecord>& old_records,
                    const std::vector<StoredRecord>& new_records) {
     WriteFile(database(),
-              testing::DatabaseFile(SampleHeader(), static_cast<std::uint16_t>(old_records.size()),
+              logo_test::DatabaseFile(SampleHeader(), static_cast<std::uint16_t>(old_records.size()),
                                     old_records));
     state_ = DatabaseState();
     store_ = LogoStore();
-    ASSERT_TRUE(LoadDatabaseFrom(database().string(), state_, store_, ui_));
+    ASSERT_TRUE(LoadDatabaseAt(database().string(), state_, store_, ui_));
     store_ = LogoStore();
     for (const StoredRecord& record : new_records) {
       store_.collection.AppendRecord(LogoRecord::FromStoredForm(record));
@@ -110,7 +110,7 @@ class EveryFailingCall : public ::testing::Test {
     ui_ = RecordingUserInterface();
   }
 
-  testing::TempDir dir_;
+  logo_test::ScratchFolder dir_;
   DatabaseState state_;
   LogoStore store_;
   RecordingUserInterface ui_;
@@ -119,7 +119,7 @@ class EveryFailingCall : public ::testing::Test {
 // Three blocks of records, so that a read fails part-way through the records too.
 TEST_F(EveryFailingCall, LoadTellsItCouldNotReadAndKeepsNothing) {
   const std::vector<StoredRecord> records = Records(1'100, 1);
-  const Bytes file = testing::DatabaseFile(SampleHeader(), 1'100, records);
+  const Bytes file = logo_test::DatabaseFile(SampleHeader(), 1'100, records);
   WriteFile(database(), file);
   const std::set<std::string> failed = ForEveryFailingCall(
       false,
@@ -128,7 +128,7 @@ TEST_F(EveryFailingCall, LoadTellsItCouldNotReadAndKeepsNothing) {
         store_ = LogoStore();
         ui_ = RecordingUserInterface();
       },
-      [&] { return LoadDatabaseFrom(database().string(), state_, store_, ui_); },
+      [&] { return LoadDatabaseAt(database().string(), state_, store_, ui_); },
       [&](bool loaded) {
         EXPECT_EQ(ReadFile(database()), file);
         if (loaded) {
@@ -148,13 +148,13 @@ TEST_F(EveryFailingCall, LoadTellsItCouldNotReadAndKeepsNothing) {
 TEST_F(EveryFailingCall, SaveByRenameKeepsTheOldDatabaseOrWritesTheWholeNewOne) {
   const std::vector<StoredRecord> old_records = Records(3, 1);
   const std::vector<StoredRecord> new_records = Records(4, 9);
-  const Bytes old_file = testing::DatabaseFile(SampleHeader(), 3, old_records);
-  const Bytes new_file = testing::DatabaseFileAsSaved(SampleHeader(), new_records);
+  const Bytes old_file = logo_test::DatabaseFile(SampleHeader(), 3, old_records);
+  const Bytes new_file = logo_test::DatabaseFileAsSaved(SampleHeader(), new_records);
   const std::set<std::string> failed = ForEveryFailingCall(
       false, [&] { PrepareSave(old_records, new_records); },
       [&] { return SaveDatabase(state_, store_, ui_); },
       [&](bool saved) {
-        EXPECT_EQ(NamesIn(dir_.path()), std::vector<std::string>{"LogoferryDB.PDB"})
+        EXPECT_EQ(NamesIn(dir_.Path()), std::vector<std::string>{"LogoferryDB.PDB"})
             << "no temporary file is left";
         if (saved) {
           EXPECT_EQ(ReadFile(database()), new_file);
@@ -191,8 +191,8 @@ TEST_F(EveryFailingCall, SaveInPlaceUndoesAFailedWriteOrSaysTheFileMayBeDamaged)
                         Case{"longer, lasting fault", Records(5, 9), true},
                         Case{"shorter, lasting fault", Records(1, 9), true}}) {
     SCOPED_TRACE(c.what);
-    const Bytes old_file = testing::DatabaseFile(SampleHeader(), 3, old_records);
-    const Bytes new_file = testing::DatabaseFileAsSaved(SampleHeader(), c.new_records);
+    const Bytes old_file = logo_test::DatabaseFile(SampleHeader(), 3, old_records);
+    const Bytes new_file = logo_test::DatabaseFileAsSaved(SampleHeader(), c.new_records);
     const fs::path second = dir_ / "second";
     bool damaged_told = false;
     const std::set<std::string> failed = ForEveryFailingCall(
@@ -204,7 +204,7 @@ TEST_F(EveryFailingCall, SaveInPlaceUndoesAFailedWriteOrSaysTheFileMayBeDamaged)
         },
         [&] { return SaveDatabase(state_, store_, ui_); },
         [&](bool saved) {
-          EXPECT_EQ(NamesIn(dir_.path()), (std::vector<std::string>{"LogoferryDB.PDB", "second"}));
+          EXPECT_EQ(NamesIn(dir_.Path()), (std::vector<std::string>{"LogoferryDB.PDB", "second"}));
           EXPECT_TRUE(fs::equivalent(database(), second)) << "still one file under two names";
           const std::vector<std::string> told = ui_.Messages();
           ASSERT_EQ(told.size(), 1u);

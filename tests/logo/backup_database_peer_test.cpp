@@ -15,14 +15,14 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::MakeStoredRecord;
-using testing::ReadFile;
-using testing::RunCommand;
-using testing::ShellQuote;
-using testing::StoredFormsOf;
-using testing::StoredRecord;
-using testing::WriteFile;
+using logo_test::Bytes;
+using logo_test::MakeStoredRecord;
+using logo_test::ReadFile;
+using logo_test::RunCommand;
+using logo_test::ShellQuote;
+using logo_test::StoredFormsOf;
+using logo_test::StoredRecord;
+using logo_test::WriteFile;
 
 const std::string kPeer = std::string(LOGOSCOPE_TEST_SOURCE_DIR) + "/peers/palm_pdb.pl";
 
@@ -45,7 +45,7 @@ std::string Hex(const StoredRecord& bytes) {
   return hex;
 }
 
-class BackupDatabasePeer : public testing::DatabaseFixture {
+class BackupDatabasePeer : public logo_test::DatabaseFixture {
  protected:
   void SetUp() override {
     DatabaseFixture::SetUp();
@@ -58,7 +58,7 @@ class BackupDatabasePeer : public testing::DatabaseFixture {
   // Has Palm::PDB write the database with kHeaderOptions and these records.
   void PeerWritesDatabase(const std::vector<StoredRecord>& records) {
     std::string command = "perl " + ShellQuote(kPeer) + " write " +
-                          ShellQuote(database_path().string()) + " " + kHeaderOptions;
+                          ShellQuote(DatabasePath().string()) + " " + kHeaderOptions;
     for (std::size_t i = 0; i < records.size(); ++i) {
       const fs::path record_file = dir_ / ("record" + std::to_string(i));
       WriteFile(record_file, Bytes(records[i].begin(), records[i].end()));
@@ -71,7 +71,7 @@ class BackupDatabasePeer : public testing::DatabaseFixture {
   std::vector<std::string> PeerDump() {
     const fs::path out = dir_ / "dump.txt";
     const std::string command = "perl " + ShellQuote(kPeer) + " dump " +
-                                ShellQuote(database_path().string()) + " > " +
+                                ShellQuote(DatabasePath().string()) + " > " +
                                 ShellQuote(out.string());
     EXPECT_EQ(RunCommand(command), 0) << command;
     const Bytes text = ReadFile(out);

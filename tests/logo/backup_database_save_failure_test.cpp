@@ -19,29 +19,29 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::DatabaseFile;
-using testing::MakeStoredRecord;
-using testing::NamesIn;
-using testing::ReadFile;
-using testing::SampleHeader;
-using testing::ScratchFileSystem;
-using testing::WriteFile;
+using logo_test::Bytes;
+using logo_test::DatabaseFile;
+using logo_test::MakeStoredRecord;
+using logo_test::NamesIn;
+using logo_test::ReadFile;
+using logo_test::SampleHeader;
+using logo_test::ScratchFileSystem;
+using logo_test::WriteFile;
 
 // The database lies in a folder of its own, where a small file system can be mounted.
-class SaveFailure : public testing::DatabaseFixture {
+class SaveFailure : public logo_test::DatabaseFixture {
  protected:
   void SetUp() override {
     fs::create_directory(folder_);
     DatabaseFixture::SetUp();
   }
-  [[nodiscard]] fs::path database_path() const override { return folder_ / "LogoferryDB.PDB"; }
+  [[nodiscard]] fs::path DatabasePath() const override { return folder_ / "LogoferryDB.PDB"; }
 
   // Puts a two-record database in place, loads it and adds pictures up to count records.
   void LoadOldDatabaseAndGrowTo(int count) {
     old_file_ =
         DatabaseFile(SampleHeader(), 2, {MakeStoredRecord("one", 1), MakeStoredRecord("two", 2)});
-    WriteFile(database_path(), old_file_);
+    WriteFile(DatabasePath(), old_file_);
     ASSERT_TRUE(Load());
     LogoBitmap picture;
     picture.SetPixel(3, 5);
@@ -51,7 +51,7 @@ class SaveFailure : public testing::DatabaseFixture {
   }
 
   void ExpectOldDatabaseKept() {
-    EXPECT_EQ(ReadFile(database_path()), old_file_) << "the old database must be untouched";
+    EXPECT_EQ(ReadFile(DatabasePath()), old_file_) << "the old database must be untouched";
     EXPECT_EQ(NamesIn(folder_), std::vector<std::string>{"LogoferryDB.PDB"})
         << "no temporary file may be left behind";
   }
@@ -66,19 +66,19 @@ class SaveFailure : public testing::DatabaseFixture {
 
 TEST_F(SaveFailure, FolderThatCannotBeWritten) {
   ScratchFileSystem disk(folder_, "64k");
-  if (!disk.mounted()) {
-    GTEST_SKIP() << disk.error();
+  if (!disk.Mounted()) {
+    GTEST_SKIP() << disk.Error();
   }
   LoadOldDatabaseAndGrowTo(3);
   if (!disk.MakeReadOnly()) {
-    GTEST_SKIP() << disk.error();
+    GTEST_SKIP() << disk.Error();
   }
   EXPECT_FALSE(Save());
   ExpectOldDatabaseKeptAndUserTold(messages::kCouldNotOpenDatabaseForWriting);
 }
 
 TEST_F(SaveFailure, DatabasePathThatIsAFolder) {
-  const fs::path folder_named_like_the_database = database_path();
+  const fs::path folder_named_like_the_database = DatabasePath();
   fs::create_directory(folder_named_like_the_database);
   WriteFile(folder_named_like_the_database / "keep", std::string_view("contents"));
   state_.path = folder_named_like_the_database.string();
@@ -95,8 +95,8 @@ TEST_F(SaveFailure, DatabasePathThatIsAFolder) {
 TEST_F(SaveFailure, DiskThatFillsUpDuringTheWrite) {
   // 16 KiB hold the old database but not the new one of 200 records (33,280 bytes).
   ScratchFileSystem disk(folder_, "16k");
-  if (!disk.mounted()) {
-    GTEST_SKIP() << disk.error();
+  if (!disk.Mounted()) {
+    GTEST_SKIP() << disk.Error();
   }
   LoadOldDatabaseAndGrowTo(200);
   EXPECT_FALSE(Save());
@@ -115,7 +115,7 @@ TEST_F(SaveFailure, FileSizeLimitReachedDuringTheWrite) {
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
       ::_exit(3);
     }
-    testing::RecordingUserInterface ui;
+    logo_test::RecordingUserInterface ui;
     const bool saved = SaveDatabase(state_, store_, ui);
     const bool told =
         ui.Messages() == std::vector<std::string>{std::string(messages::kCouldNotWriteDatabase)};
@@ -139,7 +139,7 @@ TEST_F(SaveFailure, MoreRecordsThanTheCountCanHold) {
 TEST_F(SaveFailure, TheMostRecordsTheCountCanHoldAreSaved) {
   LoadOldDatabaseAndGrowTo(65'535);
   ASSERT_TRUE(Save());
-  const Bytes saved = ReadFile(database_path());
+  const Bytes saved = ReadFile(DatabasePath());
   ASSERT_EQ(saved.size(), 80u + 65'535u * (8 + 158));
   EXPECT_EQ(saved[76], 0xFF);
   EXPECT_EQ(saved[77], 0xFF);

@@ -15,14 +15,14 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::DatabaseFile;
-using testing::MakeStoredRecord;
-using testing::ReadFile;
-using testing::SampleHeader;
-using testing::StoredFormsOf;
-using testing::StoredRecord;
-using testing::WriteFile;
+using logo_test::Bytes;
+using logo_test::DatabaseFile;
+using logo_test::MakeStoredRecord;
+using logo_test::ReadFile;
+using logo_test::SampleHeader;
+using logo_test::StoredFormsOf;
+using logo_test::StoredRecord;
+using logo_test::WriteFile;
 
 const std::string kReinstall = "ShowMessage " + std::string(messages::kReinstallDatabase);
 
@@ -45,7 +45,7 @@ LogoBitmap PictureOf(const StoredRecord& stored) {
   return picture;
 }
 
-class BackupDatabase : public testing::DatabaseFixture {};
+class BackupDatabase : public logo_test::DatabaseFixture {};
 
 TEST_F(BackupDatabase, LoadsEveryRecordInFileOrderAndShowsTheFirst) {
   const std::vector<StoredRecord> all = {MakeStoredRecord("home", 1), MakeStoredRecord("Café", 2),
@@ -55,11 +55,10 @@ TEST_F(BackupDatabase, LoadsEveryRecordInFileOrderAndShowsTheFirst) {
     SCOPED_TRACE(n);
     Restart();
     const std::vector<StoredRecord> records(all.begin(), all.begin() + static_cast<long>(n));
-    WriteFile(database_path(),
-              DatabaseFile(SampleHeader(), static_cast<std::uint16_t>(n), records));
+    WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), static_cast<std::uint16_t>(n), records));
 
     ASSERT_TRUE(Load());
-    EXPECT_EQ(state_.path, database_path().string());
+    EXPECT_EQ(state_.path, DatabasePath().string());
     EXPECT_EQ(Bytes(state_.header.begin(), state_.header.end()), SampleHeader());
     EXPECT_EQ(StoredFormsOf(store_.collection), records);
     EXPECT_EQ(ui_.calls, LoadCalls({names.begin(), names.begin() + static_cast<long>(n)}));
@@ -87,7 +86,7 @@ TEST_F(BackupDatabase, RecordsRunToTheEndOfTheFileWhateverTheCount) {
     for (std::size_t i = 0; i < c.records; ++i) {
       records.push_back(MakeStoredRecord("r" + std::to_string(i), static_cast<std::uint8_t>(i)));
     }
-    WriteFile(database_path(), DatabaseFile(SampleHeader(), c.count, records, c.trailing));
+    WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), c.count, records, c.trailing));
 
     ASSERT_TRUE(Load());
     EXPECT_EQ(StoredFormsOf(store_.collection), records);
@@ -100,7 +99,7 @@ TEST_F(BackupDatabase, FileTooShortForHeaderAndCountIsNoDatabase) {
   for (std::size_t size : {0u, 40u, 77u}) {
     SCOPED_TRACE(size);
     Restart();
-    WriteFile(database_path(), Bytes(full.begin(), full.begin() + static_cast<long>(size)));
+    WriteFile(DatabasePath(), Bytes(full.begin(), full.begin() + static_cast<long>(size)));
     EXPECT_FALSE(Load());
     EXPECT_EQ(ui_.Messages(), std::vector<std::string>{std::string(messages::kDatabaseTooShort)});
     EXPECT_EQ(ui_.calls.size(), 1u) << "no menu entries, no refresh, no repaint";
@@ -109,7 +108,7 @@ TEST_F(BackupDatabase, FileTooShortForHeaderAndCountIsNoDatabase) {
   // Header and count alone are a database: with the list and the gap past the end, it has no
   // records.
   Restart();
-  WriteFile(database_path(), Bytes(full.begin(), full.begin() + 78));
+  WriteFile(DatabasePath(), Bytes(full.begin(), full.begin() + 78));
   ASSERT_TRUE(Load());
   EXPECT_EQ(ui_.calls, LoadCalls({}));
 }
@@ -123,7 +122,7 @@ TEST_F(BackupDatabase, RecordListReachingPastTheEndLeavesNoRecordsAndKeepsTheHea
     const StoredRecord record = MakeStoredRecord("x", i);
     file.insert(file.end(), record.begin(), record.end());
   }
-  WriteFile(database_path(), file);
+  WriteFile(DatabasePath(), file);
   ASSERT_TRUE(Load());
   EXPECT_EQ(store_.collection.Count(), 0);
   EXPECT_EQ(ui_.calls, LoadCalls({}));
@@ -143,7 +142,7 @@ TEST_F(BackupDatabase, LargeDatabasesArriveByteForByteAcrossBlocks) {
       names.push_back("r" + std::to_string(i));
       records.push_back(MakeStoredRecord(names.back(), static_cast<std::uint8_t>(i)));
     }
-    WriteFile(database_path(),
+    WriteFile(DatabasePath(),
               DatabaseFile(SampleHeader(), static_cast<std::uint16_t>(n), records, 157));
 
     ASSERT_TRUE(Load());
@@ -192,14 +191,14 @@ TEST_F(BackupDatabase, SaveWritesHeaderCountListGapAndRecords) {
   for (const Case& c : {Case{{first, second}, two}, Case{{}, empty}}) {
     SCOPED_TRACE(c.records.size());
     // The database on disk is longer than what is written: nothing of it may remain.
-    WriteFile(database_path(), DatabaseFile(SampleHeader(), 3, {first, second, first}));
+    WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 3, {first, second, first}));
     ASSERT_TRUE(Load());
     store_ = LogoStore();
     for (const StoredRecord& record : c.records) {
       store_.collection.AppendRecord(LogoRecord::FromStoredForm(record));
     }
     EXPECT_TRUE(Save());
-    EXPECT_EQ(ReadFile(database_path()), c.expected);
+    EXPECT_EQ(ReadFile(DatabasePath()), c.expected);
     EXPECT_EQ(ui_.calls, std::vector<std::string>{kReinstall});
   }
 }
@@ -207,7 +206,7 @@ TEST_F(BackupDatabase, SaveWritesHeaderCountListGapAndRecords) {
 TEST_F(BackupDatabase, LoadImportAndSaveWritesTheImportedPictureLast) {
   const std::vector<StoredRecord> records = {MakeStoredRecord("one", 1), MakeStoredRecord("two", 2),
                                              MakeStoredRecord("three", 3)};
-  WriteFile(database_path(), DatabaseFile(SampleHeader(), 3, records));
+  WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 3, records));
   // An operator logo: "NOL", 17 more header bytes, 14 rows of 72 pixel characters; here only
   // the top-left and bottom-right pixels are dark.
   std::string logo_file = "NOL" + std::string(17, '\0') + std::string(1008, '0');
@@ -224,19 +223,19 @@ TEST_F(BackupDatabase, LoadImportAndSaveWritesTheImportedPictureLast) {
   picture.SetPixel(13, 71);
   std::vector<StoredRecord> expected = records;
   expected.push_back(LogoRecord::FromName("mylogo", picture).StoredForm());
-  EXPECT_EQ(ReadFile(database_path()), testing::DatabaseFileAsSaved(SampleHeader(), expected));
+  EXPECT_EQ(ReadFile(DatabasePath()), logo_test::DatabaseFileAsSaved(SampleHeader(), expected));
 }
 
 TEST_F(BackupDatabase, TenLoadAndSaveCyclesLeaveTheFileAsTheFirstSaveWroteIt) {
   // A file as another program may leave it: a count that disagrees, list bytes that are not
   // ours, a partial record at the end.
-  WriteFile(database_path(), DatabaseFile(SampleHeader(), 7,
-                                          {MakeStoredRecord("one", 1), MakeStoredRecord("two", 2),
-                                           MakeStoredRecord("three", 3)},
-                                          60));
+  WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 7,
+                                         {MakeStoredRecord("one", 1), MakeStoredRecord("two", 2),
+                                          MakeStoredRecord("three", 3)},
+                                         60));
   ASSERT_TRUE(Load());
   ASSERT_TRUE(Save());
-  const Bytes first_save = ReadFile(database_path());
+  const Bytes first_save = ReadFile(DatabasePath());
   ASSERT_EQ(first_save.size(), 80u + 3 * (8 + 158));
   EXPECT_EQ(Bytes(first_save.begin(), first_save.begin() + 76), SampleHeader());
   for (int cycle = 0; cycle < 10; ++cycle) {
@@ -245,7 +244,7 @@ TEST_F(BackupDatabase, TenLoadAndSaveCyclesLeaveTheFileAsTheFirstSaveWroteIt) {
     ASSERT_TRUE(Load());
     EXPECT_EQ(store_.collection.Count(), 3);
     ASSERT_TRUE(Save());
-    EXPECT_EQ(ReadFile(database_path()), first_save);
+    EXPECT_EQ(ReadFile(DatabasePath()), first_save);
   }
 }
 
@@ -260,12 +259,12 @@ TEST_F(BackupDatabase, NameFieldsAreSavedAsTheStoreMakesEveryRecord) {
   for (std::size_t i = 4; i < kNameFieldBytes; ++i) {
     stray[i] = 0xE9;  // bytes after the terminator, as another program may leave them
   }
-  WriteFile(database_path(), DatabaseFile(SampleHeader(), 2, {full, stray}));
+  WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 2, {full, stray}));
   ASSERT_TRUE(Load());
   EXPECT_EQ(ui_.calls, LoadCalls({"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF", "abc"}));
   ASSERT_TRUE(Save());
-  EXPECT_EQ(ReadFile(database_path()),
-            testing::DatabaseFileAsSaved(SampleHeader(), {full, MakeStoredRecord("abc", 2)}))
+  EXPECT_EQ(ReadFile(DatabasePath()),
+            logo_test::DatabaseFileAsSaved(SampleHeader(), {full, MakeStoredRecord("abc", 2)}))
       << "\"abc\", then 29 zeros";
 }
 
@@ -273,18 +272,18 @@ TEST_F(BackupDatabase, SaveKeepsThePermissionBitsOfTheFileItReplaces) {
   for (fs::perms perms : {fs::perms(0640), fs::perms(0604), fs::perms(0444)}) {
     SCOPED_TRACE(static_cast<int>(perms));
     Restart();
-    WriteFile(database_path(), DatabaseFile(SampleHeader(), 0, {}));
-    fs::permissions(database_path(), perms);
+    WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 0, {}));
+    fs::permissions(DatabasePath(), perms);
     ASSERT_TRUE(Load());
     ASSERT_TRUE(Save());
-    EXPECT_EQ(fs::status(database_path()).permissions(), perms);
-    fs::remove(database_path());
+    EXPECT_EQ(fs::status(DatabasePath()).permissions(), perms);
+    fs::remove(DatabasePath());
   }
   // A database that is gone by the time of the save is created like any new file.
   const mode_t previous_mask = ::umask(022);
   ASSERT_TRUE(Save());
   ::umask(previous_mask);
-  EXPECT_EQ(fs::status(database_path()).permissions(), fs::perms(0644));
+  EXPECT_EQ(fs::status(DatabasePath()).permissions(), fs::perms(0644));
 }
 
 }  // namespace

@@ -31,18 +31,18 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::BytesOf;
-using testing::DatabaseFile;
-using testing::MakeStoredRecord;
-using testing::NamesIn;
-using testing::ReadFile;
-using testing::RecordingUserInterface;
-using testing::SampleHeader;
-using testing::ScopedWorkingDirectory;
-using testing::StoredRecord;
-using testing::TempDir;
-using testing::WriteFile;
+using logo_test::Bytes;
+using logo_test::BytesOf;
+using logo_test::DatabaseFile;
+using logo_test::MakeStoredRecord;
+using logo_test::NamesIn;
+using logo_test::ReadFile;
+using logo_test::RecordingUserInterface;
+using logo_test::SampleHeader;
+using logo_test::ScopedWorkingDirectory;
+using logo_test::ScratchFolder;
+using logo_test::StoredRecord;
+using logo_test::WriteFile;
 
 constexpr std::size_t k100Megabytes = std::size_t{100} << 20;
 
@@ -148,8 +148,8 @@ TEST(BadInput, FilesWithoutReadPermissionAreReportedAndKept) {
     std::function<std::string()> work;
     std::string outcome;
   };
-  const TempDir dir;
-  const ScopedWorkingDirectory in_dir(dir.path());
+  const ScratchFolder dir;
+  const ScopedWorkingDirectory in_dir(dir.Path());
   const std::string database = (dir / "LogoferryDB.PDB").string();
   const std::vector<Case> cases = {
       {"a graphic file", "logo.nol",
@@ -214,7 +214,7 @@ TEST(BadInput, FilesWithoutReadPermissionAreReportedAndKept) {
 // file for writing would be. Root may write any file, so the save runs in a child that has
 // given up its capabilities.
 TEST(BadInput, ReadOnlyDatabaseIsRefusedAndKept) {
-  const TempDir dir;
+  const ScratchFolder dir;
   const fs::path database = dir / "LogoferryDB.PDB";
   const Bytes before = DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("a", 1)});
   WriteFile(database, before);
@@ -240,15 +240,15 @@ TEST(BadInput, ReadOnlyDatabaseIsRefusedAndKept) {
   }
   EXPECT_EQ(*outcome, "false\n" + Said(messages::kCouldNotOpenDatabaseForWriting));
   EXPECT_EQ(ReadFile(database), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1)
       << "no temporary file may be left beside the database";
 }
 
 // A FIFO in the settings file's place does not hold the start: it reads as an empty path at
 // once, without asking the user, and the load then reports the database as unreadable.
 TEST(BadInput, SettingsFileThatIsAFifoReadsAsAnEmptyPath) {
-  const TempDir dir;
-  const ScopedWorkingDirectory in_dir(dir.path());
+  const ScratchFolder dir;
+  const ScopedWorkingDirectory in_dir(dir.Path());
   ASSERT_EQ(::mkfifo(kSettingsFileName, 0600), 0);
   const std::optional<std::string> outcome = RunInChild([] {
     DatabaseState state;
@@ -264,8 +264,8 @@ TEST(BadInput, SettingsFileThatIsAFifoReadsAsAnEmptyPath) {
 // A database path that names a FIFO or a device: the load is refused at once. A FIFO must
 // not hold the start until some other program writes into it.
 TEST(BadInput, DatabaseThatIsNoRegularFileFailsTheLoadAtOnce) {
-  const TempDir dir;
-  const ScopedWorkingDirectory in_dir(dir.path());
+  const ScratchFolder dir;
+  const ScopedWorkingDirectory in_dir(dir.Path());
   ASSERT_EQ(::mkfifo((dir / "fifo.PDB").c_str(), 0600), 0);
   for (const std::string& path : {(dir / "fifo.PDB").string(), std::string("/dev/null")}) {
     SCOPED_TRACE(path);
@@ -286,8 +286,8 @@ TEST(BadInput, DatabaseThatIsNoRegularFileFailsTheLoadAtOnce) {
 // A folder in the settings file's place opens but reads nothing: an empty path, which the load
 // reports as a database that cannot be read. The folder is left alone and nobody is asked.
 TEST(BadInput, SettingsFileThatIsAFolderReadsAsAnEmptyPath) {
-  const TempDir dir;
-  const ScopedWorkingDirectory in_dir(dir.path());
+  const ScratchFolder dir;
+  const ScopedWorkingDirectory in_dir(dir.Path());
   fs::create_directory(dir / kSettingsFileName);
   WriteFile(dir / kSettingsFileName / "keep", std::string_view("contents"));
   DatabaseState state;
@@ -302,7 +302,7 @@ TEST(BadInput, SettingsFileThatIsAFolderReadsAsAnEmptyPath) {
 // A 100 MB graphic file, most of it a hole: it imports as any other, and only its beginning
 // is read (a reader that went through the whole file would read 100 MB).
 TEST(BadInput, HugeGraphicFileImportsFromItsFirstBytes) {
-  const TempDir dir;
+  const ScratchFolder dir;
   WriteSparseFile(dir / "huge.nol", OperatorLogo(), k100Megabytes);
   LogoStore store;
   RecordingUserInterface ui;
@@ -319,8 +319,8 @@ TEST(BadInput, HugeGraphicFileImportsFromItsFirstBytes) {
 
 // A 100 MB settings file: its first line is the path, and the rest is never read.
 TEST(BadInput, HugeSettingsFileGivesItsFirstLine) {
-  const TempDir dir;
-  const ScopedWorkingDirectory in_dir(dir.path());
+  const ScratchFolder dir;
+  const ScopedWorkingDirectory in_dir(dir.Path());
   WriteSparseFile(dir / kSettingsFileName, "/home/palm/LogoferryDB.PDB\n", k100Megabytes);
   RecordingUserInterface ui;
   const std::optional<std::uint64_t> read_before = BytesReadSoFar();
@@ -344,8 +344,8 @@ class CountingUserInterface : public RecordingUserInterface {
 // with empty names and blank pictures. So many cannot be saved: the save is refused and the
 // file is left alone.
 TEST(BadInput, HugeDatabaseLoadsEveryRecordAndIsNotOverwritten) {
-  const TempDir dir;
-  const ScopedWorkingDirectory in_dir(dir.path());
+  const ScratchFolder dir;
+  const ScopedWorkingDirectory in_dir(dir.Path());
   const fs::path database = dir / "LogoferryDB.PDB";
   WriteSparseFile(database, "", k100Megabytes);
   WriteFile(dir / kSettingsFileName, database.string() + "\n");
@@ -376,7 +376,7 @@ TEST(BadInput, HugeDatabaseLoadsEveryRecordAndIsNotOverwritten) {
   EXPECT_EQ(after.st_size, before.st_size);
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-  EXPECT_EQ(NamesIn(dir.path()),
+  EXPECT_EQ(NamesIn(dir.Path()),
             (std::vector<std::string>{"LogoferryDB.PDB", std::string(kSettingsFileName)}));
 }
 
@@ -386,8 +386,8 @@ TEST(BadInput, DatabaseLargerThanTheMemoryAtHandIsReported) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
 #else
-  const TempDir dir;
-  const ScopedWorkingDirectory in_dir(dir.path());
+  const ScratchFolder dir;
+  const ScopedWorkingDirectory in_dir(dir.Path());
   const fs::path database = dir / "LogoferryDB.PDB";
   WriteSparseFile(database, "", k100Megabytes);
   WriteFile(dir / kSettingsFileName, database.string() + "\n");
@@ -426,7 +426,7 @@ TEST(BadInput, NamesWithAmpersandsAndBytesThatAreNotUtf8AreKeptAsTheyAre) {
        {Case{"Salt & Pepper.nol", "Salt & Pepper"}, Case{"R&&D.ngg", "R&&D"}, Case{"&.ncg", "&"},
         Case{"caf\xE9&\xFF.nol", "caf\xE9&\xFF"}, Case{"\xC3.nol", "\xC3"}}) {
     SCOPED_TRACE(c.file_name);
-    const TempDir dir;
+    const ScratchFolder dir;
     WriteFile(dir / c.file_name, OperatorLogo());
     LogoStore store;
     RecordingUserInterface ui;
@@ -437,8 +437,8 @@ TEST(BadInput, NamesWithAmpersandsAndBytesThatAreNotUtf8AreKeptAsTheyAre) {
   }
 
   // The database lies in a folder whose name is neither UTF-8 nor free of '&'.
-  const TempDir dir;
-  const ScopedWorkingDirectory in_dir(dir.path());
+  const ScratchFolder dir;
+  const ScopedWorkingDirectory in_dir(dir.Path());
   const fs::path folder = dir / "Caf\xE9 & Bar\xFF";
   fs::create_directory(folder);
   const fs::path database = folder / "LogoferryDB.PDB";

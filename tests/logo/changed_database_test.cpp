@@ -18,29 +18,29 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::DatabaseFile;
-using testing::MakeStoredRecord;
-using testing::ReadFile;
-using testing::SampleHeader;
-using testing::WriteFile;
+using logo_test::Bytes;
+using logo_test::DatabaseFile;
+using logo_test::MakeStoredRecord;
+using logo_test::ReadFile;
+using logo_test::SampleHeader;
+using logo_test::WriteFile;
 
 const std::string kQuestion = "AskYesNo " + std::string(messages::kDatabaseChangedSinceRead);
 const std::string kReinstall = "ShowMessage " + std::string(messages::kReinstallDatabase);
 
-class ChangedDatabase : public testing::DatabaseFixture {
+class ChangedDatabase : public logo_test::DatabaseFixture {
  protected:
   void SetUp() override {
     DatabaseFixture::SetUp();
-    WriteFile(database_path(), DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("ours", 1)}));
+    WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("ours", 1)}));
     ASSERT_TRUE(Load());
     store_.collection.AppendRecord("imported", LogoBitmap{});
-    ours_ = testing::DatabaseFileAsSaved(
+    ours_ = logo_test::DatabaseFileAsSaved(
         SampleHeader(),
         {MakeStoredRecord("ours", 1), LogoRecord::FromName("imported", LogoBitmap{}).StoredForm()});
   }
   bool SaveAnswering(std::deque<bool> answers) {
-    ui_ = testing::RecordingUserInterface();
+    ui_ = logo_test::RecordingUserInterface();
     ui_.yes_no_answers = std::move(answers);
     return SaveDatabase(state_, store_, ui_);
   }
@@ -50,15 +50,15 @@ class ChangedDatabase : public testing::DatabaseFixture {
 TEST_F(ChangedDatabase, SaveAsksNoKeepsTheOtherProgramsFileYesSavesAndTheNextSaveAsksNothing) {
   const Bytes theirs = DatabaseFile(
       SampleHeader(), 2, {MakeStoredRecord("synced", 7), MakeStoredRecord("from the handheld", 8)});
-  WriteFile(database_path(), theirs);
+  WriteFile(DatabasePath(), theirs);
 
   EXPECT_FALSE(SaveAnswering({false}));
   EXPECT_EQ(ui_.calls, std::vector<std::string>{kQuestion});
-  EXPECT_EQ(ReadFile(database_path()), theirs);
+  EXPECT_EQ(ReadFile(DatabasePath()), theirs);
 
   EXPECT_TRUE(SaveAnswering({true}));
   EXPECT_EQ(ui_.calls, (std::vector<std::string>{kQuestion, kReinstall}));
-  EXPECT_EQ(ReadFile(database_path()), ours_);
+  EXPECT_EQ(ReadFile(DatabasePath()), ours_);
 
   EXPECT_TRUE(SaveAnswering({}));
   EXPECT_EQ(ui_.calls, std::vector<std::string>{kReinstall});
@@ -68,12 +68,12 @@ TEST_F(ChangedDatabase, SaveAsksNoKeepsTheOtherProgramsFileYesSavesAndTheNextSav
 // its status alone; its contents tell.
 TEST_F(ChangedDatabase, ChangeThatKeepsInodeSizeAndTimesIsSeenInTheContents) {
   struct stat before {};
-  ASSERT_EQ(::stat(database_path().c_str(), &before), 0);
-  WriteFile(database_path(), DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("ours", 2)}));
+  ASSERT_EQ(::stat(DatabasePath().c_str(), &before), 0);
+  WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("ours", 2)}));
   const struct timespec times[2] = {before.st_atim, before.st_mtim};
-  ASSERT_EQ(::utimensat(AT_FDCWD, database_path().c_str(), times, 0), 0);
+  ASSERT_EQ(::utimensat(AT_FDCWD, DatabasePath().c_str(), times, 0), 0);
   struct stat after {};
-  ASSERT_EQ(::stat(database_path().c_str(), &after), 0);
+  ASSERT_EQ(::stat(DatabasePath().c_str(), &after), 0);
   ASSERT_EQ(after.st_ino, before.st_ino);
   ASSERT_EQ(after.st_size, before.st_size);
 
@@ -82,10 +82,10 @@ TEST_F(ChangedDatabase, ChangeThatKeepsInodeSizeAndTimesIsSeenInTheContents) {
 }
 
 TEST_F(ChangedDatabase, DatabaseThatIsGoneIsSavedWithoutAQuestion) {
-  fs::remove(database_path());
+  fs::remove(DatabasePath());
   EXPECT_TRUE(SaveAnswering({}));
   EXPECT_EQ(ui_.calls, std::vector<std::string>{kReinstall});
-  EXPECT_EQ(ReadFile(database_path()), ours_);
+  EXPECT_EQ(ReadFile(DatabasePath()), ours_);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 namespace logo {
 namespace {
 
-using testing::Bytes;
-using testing::MakeStoredRecord;
-using testing::SampleHeader;
-using testing::StoredRecord;
+using logo_test::Bytes;
+using logo_test::MakeStoredRecord;
+using logo_test::SampleHeader;
+using logo_test::StoredRecord;
 
 TEST(DatabaseLayout, RecordsBeginAfterHeaderCountListAndGap) {
   EXPECT_EQ(RecordsOffset(0), 80u);
@@ -43,7 +43,7 @@ TEST(DatabaseLayout, EncodesHeaderCountListGapAndRecordsInCollectionOrder) {
       records.push_back(MakeStoredRecord("r" + std::to_string(i), static_cast<std::uint8_t>(i)));
       collection.AppendRecord(LogoRecord::FromStoredForm(records.back()));
     }
-    EXPECT_EQ(EncodeDatabase(header, collection), testing::DatabaseFileAsSaved(sample, records));
+    EXPECT_EQ(EncodeDatabase(header, collection), logo_test::DatabaseFileAsSaved(sample, records));
   }
 }
 

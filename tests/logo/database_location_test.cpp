@@ -21,12 +21,12 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::BytesOf;
-using testing::ReadFile;
-using testing::RecordingUserInterface;
-using testing::ScopedWorkingDirectory;
-using testing::TempDir;
-using testing::WriteFile;
+using logo_test::BytesOf;
+using logo_test::ReadFile;
+using logo_test::RecordingUserInterface;
+using logo_test::ScopedWorkingDirectory;
+using logo_test::ScratchFolder;
+using logo_test::WriteFile;
 
 const std::string kPrompt = "ShowMessage " + std::string(messages::kLocateDatabase);
 const std::string kDialog = "ChooseFileToOpen Logoferry Backup Database|LogoferryDB.PDB";
@@ -44,7 +44,7 @@ class DatabaseLocation : public ::testing::Test {
     fs::create_directory(elsewhere_);
   }
 
-  TempDir dir_;
+  ScratchFolder dir_;
   fs::path start_ = dir_ / "start";
   fs::path elsewhere_ = dir_ / "elsewhere";
 };
@@ -113,12 +113,12 @@ TEST_F(DatabaseLocation, CancellingTheDialogGivesNothingAndWritesNothing) {
 }
 
 TEST_F(DatabaseLocation, SettingsFileThatCannotBeCreatedIsReported) {
-  testing::ScratchFileSystem scratch(start_, "64k");
-  if (!scratch.mounted()) {
-    GTEST_SKIP() << scratch.error();
+  logo_test::ScratchFileSystem scratch(start_, "64k");
+  if (!scratch.Mounted()) {
+    GTEST_SKIP() << scratch.Error();
   }
   if (!scratch.MakeReadOnly()) {
-    GTEST_SKIP() << scratch.error();
+    GTEST_SKIP() << scratch.Error();
   }
   ScopedWorkingDirectory in_start(start_);
   RecordingUserInterface ui;

@@ -16,9 +16,9 @@
 namespace logo {
 namespace {
 
-using testing::RunCommand;
-using testing::ShellQuote;
-using testing::TempDir;
+using logo_test::RunCommand;
+using logo_test::ScratchFolder;
+using logo_test::ShellQuote;
 
 // Asymmetric in both directions: a heavier left edge, a diagonal from the top right and a
 // sloping stripe, so a mirrored, flipped, inverted or shifted read gives another picture.
@@ -55,7 +55,7 @@ bool ToolIsInstalled(const std::string& tool) {
 }
 
 std::string LogOf(const std::filesystem::path& log) {
-  const testing::Bytes bytes = testing::ReadFile(log);
+  const logo_test::Bytes bytes = logo_test::ReadFile(log);
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -72,14 +72,14 @@ class GraphicFilePeer : public ::testing::Test {
           << tool.command << " is missing: run scripts/setup, which installs the Debian package "
           << tool.package;
     }
-    testing::WriteFile(dir_ / "in.pbm", ThePbm());
+    logo_test::WriteFile(dir_ / "in.pbm", ThePbm());
   }
 
   // Runs command in the test's folder; its output goes to a log shown when it fails.
   void Run(const std::string& command) {
     const std::filesystem::path log = dir_ / "log.txt";
     // The parentheses keep a redirection inside command its own.
-    const int status = RunCommand("cd " + ShellQuote(dir_.path().string()) + " && (" + command +
+    const int status = RunCommand("cd " + ShellQuote(dir_.Path().string()) + " && (" + command +
                                   ") >" + ShellQuote(log.string()) + " 2>&1");
     ASSERT_EQ(status, 0) << command << " failed:\n" << LogOf(log);
   }
@@ -89,7 +89,7 @@ class GraphicFilePeer : public ::testing::Test {
                                  std::size_t size, const std::string& name) {
     const std::filesystem::path path = dir_ / file;
     ASSERT_TRUE(std::filesystem::exists(path)) << file << " was not written";
-    const testing::Bytes bytes = testing::ReadFile(path);
+    const logo_test::Bytes bytes = logo_test::ReadFile(path);
     ASSERT_GE(bytes.size(), 3u) << file;
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 3), signature) << file;
     // Known sizes of these peers' files: they carry header fields we skip, and some carry
@@ -97,7 +97,7 @@ class GraphicFilePeer : public ::testing::Test {
     EXPECT_EQ(bytes.size(), size) << file;
 
     LogoStore store;
-    testing::RecordingUserInterface ui;
+    logo_test::RecordingUserInterface ui;
     ASSERT_TRUE(ImportGraphicFile(path.string(), store, ui)) << file;
     EXPECT_EQ(store.current_picture, ThePicture()) << file;
     ASSERT_EQ(store.collection.Count(), 1) << file;
@@ -105,7 +105,7 @@ class GraphicFilePeer : public ::testing::Test {
     EXPECT_EQ(store.collection.RecordAt(0)->Name(), name) << file;
   }
 
-  TempDir dir_;
+  ScratchFolder dir_;
 };
 
 TEST_F(GraphicFilePeer, GammuOperatorLogoAndCallerGraphic) {

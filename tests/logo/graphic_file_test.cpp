@@ -18,9 +18,9 @@
 namespace logo {
 namespace {
 
-using testing::RecordingUserInterface;
-using testing::TempDir;
-using testing::WriteFile;
+using logo_test::RecordingUserInterface;
+using logo_test::ScratchFolder;
+using logo_test::WriteFile;
 
 constexpr std::size_t kPixelCharacters = 1008;
 
@@ -81,7 +81,7 @@ LogoBitmap AllDark() {
 // A store that already holds a record and shows a picture, so a failure can be seen to
 // leave both alone.
 struct Fixture {
-  TempDir dir;
+  ScratchFolder dir;
   LogoStore store;
   RecordingUserInterface ui;
 
@@ -153,7 +153,7 @@ TEST(ImportGraphicFile, FilesThatCannotBeOpenedChangeNothing) {
     std::string what;
     std::string path;
   };
-  TempDir dir;
+  ScratchFolder dir;
   std::filesystem::create_directory(dir / "folder.nol");
   // A FIFO is no file to open either. This one already holds a whole valid file, written by
   // the test's own end, so that a reader that opens it imports at once instead of hanging.
@@ -266,7 +266,7 @@ TEST(ImportGraphicFile, FileThatEndsEarlyImportsWithBackgroundForTheRest) {
     LogoBitmap expected;
     for (std::size_t i = 0; i < c.pixels_present; ++i) {
       if (pattern[i] == '1') {
-        expected.SetPixel(static_cast<int>(i / 72), static_cast<int>(i % 72));
+        expected.SetPixel(static_cast<int>(i) / kPictureWidth, static_cast<int>(i) % kPictureWidth);
       }
     }
     EXPECT_EQ(f.store.current_picture, expected) << c.why;
@@ -299,7 +299,7 @@ class StoreWatchingInterface : public RecordingUserInterface {
 };
 
 TEST(ImportGraphicFile, PictureThenMenuEntryThenMenuBarThenRecord) {
-  TempDir dir;
+  ScratchFolder dir;
   WriteFile(dir / "home.net.nol", NolFile(PatternCharacters()));
   LogoStore store;
   StoreWatchingInterface ui(store);

@@ -26,11 +26,11 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::BytesOf;
-using testing::NamesIn;
-using testing::ReadFile;
-using testing::WriteFile;
+using logo_test::Bytes;
+using logo_test::BytesOf;
+using logo_test::NamesIn;
+using logo_test::ReadFile;
+using logo_test::WriteFile;
 
 const Bytes kOld = BytesOf("the old contents of the database");
 const Bytes kNew = BytesOf("new");
@@ -45,7 +45,7 @@ struct stat StatusOf(const fs::path& path) {
 class ReplacingFileWriter : public ::testing::Test {
  protected:
   [[nodiscard]] fs::path file() const { return dir_ / "LogoferryDB.PDB"; }
-  testing::TempDir dir_;
+  logo_test::ScratchFolder dir_;
 };
 
 TEST_F(ReplacingFileWriter, LoneFileIsReplacedByANewOneAndTheCheckSeesTheOld) {
@@ -66,7 +66,7 @@ TEST_F(ReplacingFileWriter, LoneFileIsReplacedByANewOneAndTheCheckSeesTheOld) {
   EXPECT_NE(after.st_ino, before.st_ino) << "a replacement is a new file";
   EXPECT_EQ(seen, IdentityOf(before, ContinueChecksum(0, kOld)));
   EXPECT_EQ(outcome.written, IdentityOf(after, ContinueChecksum(0, kNew)));
-  EXPECT_EQ(NamesIn(dir_.path()), std::vector<std::string>{"LogoferryDB.PDB"});
+  EXPECT_EQ(NamesIn(dir_.Path()), std::vector<std::string>{"LogoferryDB.PDB"});
 }
 
 TEST_F(ReplacingFileWriter, RefusedByTheCheckWritesNothing) {
@@ -107,7 +107,7 @@ TEST_F(ReplacingFileWriter, FileWithASecondHardLinkIsWrittenInPlace) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_nlink, 2u);
     EXPECT_EQ(outcome.written, IdentityOf(after, ContinueChecksum(0, contents)));
-    EXPECT_EQ(NamesIn(dir_.path()), (std::vector<std::string>{"LogoferryDB.PDB", "second"}));
+    EXPECT_EQ(NamesIn(dir_.Path()), (std::vector<std::string>{"LogoferryDB.PDB", "second"}));
   }
 }
 
@@ -116,9 +116,9 @@ TEST_F(ReplacingFileWriter, FileWithASecondHardLinkIsWrittenInPlace) {
 TEST_F(ReplacingFileWriter, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
   const fs::path folder = dir_ / "full";
   fs::create_directory(folder);
-  testing::ScratchFileSystem disk(folder, "64k", 2);
-  if (!disk.mounted()) {
-    GTEST_SKIP() << disk.error();
+  logo_test::ScratchFileSystem disk(folder, "64k", 2);
+  if (!disk.Mounted()) {
+    GTEST_SKIP() << disk.Error();
   }
   WriteFile(folder / "LogoferryDB.PDB", kOld);
   ASSERT_LT(::open((folder / "another").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644), 0)
@@ -142,7 +142,7 @@ TEST_F(ReplacingFileWriter, FileOfAnotherUserSavedByAGroupMemberKeepsItsOwnerAnd
   constexpr uid_t kSaver = 61'004;
   const fs::path folder = dir_ / "shared";
   fs::create_directory(folder);
-  fs::permissions(dir_.path(), fs::perms(0755));
+  fs::permissions(dir_.Path(), fs::perms(0755));
   fs::permissions(folder, fs::perms(0777));
   WriteFile(folder / "LogoferryDB.PDB", kOld);
   ASSERT_EQ(::chown((folder / "LogoferryDB.PDB").c_str(), kOwner, kSharedGroup), 0);

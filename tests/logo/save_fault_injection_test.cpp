@@ -30,15 +30,15 @@ namespace logo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::DatabaseFile;
-using testing::MakeStoredRecord;
-using testing::NamesIn;
-using testing::ReadFile;
-using testing::RecordingUserInterface;
-using testing::SampleHeader;
-using testing::ScratchFileSystem;
-using testing::WriteFile;
+using logo_test::Bytes;
+using logo_test::DatabaseFile;
+using logo_test::MakeStoredRecord;
+using logo_test::NamesIn;
+using logo_test::ReadFile;
+using logo_test::RecordingUserInterface;
+using logo_test::SampleHeader;
+using logo_test::ScratchFileSystem;
+using logo_test::WriteFile;
 
 const Bytes kOldDatabase =
     DatabaseFile(SampleHeader(), 2, {MakeStoredRecord("one", 1), MakeStoredRecord("two", 2)});
@@ -90,7 +90,7 @@ Bytes Contents(const fs::path& path) {
   return bytes;
 }
 
-class SaveFaultInjection : public testing::DatabaseFixture {
+class SaveFaultInjection : public logo_test::DatabaseFixture {
  protected:
   bool SaveTo(const fs::path& path, const LogoStore& store) {
     ui_ = RecordingUserInterface();
@@ -260,7 +260,7 @@ TEST_F(SaveFaultInjection, SaveThroughASymbolicLinkReplacesTheFileItNames) {
   EXPECT_EQ(fs::read_symlink(link), "backup/LogoferryDB.PDB");
   EXPECT_EQ(ReadFile(target).size(), 80u + 2 * (8 + 158));
   EXPECT_EQ(NamesIn(dir_ / "backup"), std::vector<std::string>{"LogoferryDB.PDB"});
-  EXPECT_EQ(NamesIn(dir_.path()),
+  EXPECT_EQ(NamesIn(dir_.Path()),
             (std::vector<std::string>{"LogoferryDB.PDB", "Logoscope.ini", "backup"}));
 }
 
@@ -295,13 +295,13 @@ TEST_F(SaveFaultInjection, SymbolicLinksToAFileHaveThatFileReplaced) {
                 false},
        }) {
     SCOPED_TRACE(c.what);
-    const testing::TempDir dir;
+    const logo_test::ScratchFolder dir;
     fs::create_directory(dir / "backup");
     std::optional<ScratchFileSystem> disk;
     if (c.own_file_system) {
       disk.emplace(dir / "backup", "1m");
-      if (!disk->mounted()) {
-        skipped.push_back(c.what + ": " + disk->error());
+      if (!disk->Mounted()) {
+        skipped.push_back(c.what + ": " + disk->Error());
         continue;
       }
     }
@@ -346,13 +346,13 @@ TEST_F(SaveFaultInjection, SymbolicLinksToNoWritableFileChangeNothing) {
                 "gone/LogoferryDB.PDB"},
        }) {
     SCOPED_TRACE(c.what);
-    const testing::TempDir dir;
+    const logo_test::ScratchFolder dir;
     fs::create_directory(dir / "backup");
     std::optional<ScratchFileSystem> disk;
     if (c.leads == Leads::kIntoAReadOnlyFolder) {
       disk.emplace(dir / "backup", "1m");
-      if (!disk->mounted()) {
-        skipped.push_back(c.what + ": " + disk->error());
+      if (!disk->Mounted()) {
+        skipped.push_back(c.what + ": " + disk->Error());
         continue;
       }
       WriteFile(dir / c.target, kOldDatabase);
@@ -362,18 +362,18 @@ TEST_F(SaveFaultInjection, SymbolicLinksToNoWritableFileChangeNothing) {
       ASSERT_EQ(::mkfifo((dir / c.target).c_str(), 0600), 0);
     }
     if (disk && !disk->MakeReadOnly()) {
-      skipped.push_back(c.what + ": " + disk->error());
+      skipped.push_back(c.what + ": " + disk->Error());
       continue;
     }
     fs::create_symlink(c.target, dir / "LogoferryDB.PDB");
-    const std::vector<std::string> names_before = NamesIn(dir.path());
+    const std::vector<std::string> names_before = NamesIn(dir.Path());
     const std::vector<std::string> backup_before = NamesIn(dir / "backup");
 
     EXPECT_FALSE(SaveTo(dir / "LogoferryDB.PDB", store));
     EXPECT_EQ(Told(), Only(messages::kCouldNotOpenDatabaseForWriting));
     EXPECT_TRUE(fs::is_symlink(dir / "LogoferryDB.PDB"));
     EXPECT_EQ(fs::read_symlink(dir / "LogoferryDB.PDB"), c.target);
-    EXPECT_EQ(NamesIn(dir.path()), names_before);
+    EXPECT_EQ(NamesIn(dir.Path()), names_before);
     EXPECT_EQ(NamesIn(dir / "backup"), backup_before);
     if (c.leads == Leads::kToAFifo) {
       EXPECT_TRUE(fs::is_fifo(dir / c.target));

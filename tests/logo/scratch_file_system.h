@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace logo::testing {
+namespace logo_test {
 
 class ScratchFileSystem {
  public:
@@ -36,9 +36,9 @@ class ScratchFileSystem {
   ScratchFileSystem(const ScratchFileSystem&) = delete;
   ScratchFileSystem& operator=(const ScratchFileSystem&) = delete;
 
-  [[nodiscard]] bool mounted() const { return mounted_; }
+  [[nodiscard]] bool Mounted() const { return mounted_; }
   // Why the mount failed, for the skip message.
-  [[nodiscard]] const std::string& error() const { return error_; }
+  [[nodiscard]] const std::string& Error() const { return error_; }
 
   // From now on nothing in the folder can be created, changed or removed.
   bool MakeReadOnly() {
@@ -55,4 +55,4 @@ class ScratchFileSystem {
   std::string error_;
 };
 
-}  // namespace logo::testing
+}  // namespace logo_test

@@ -16,12 +16,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "framework/qt_access.h"
 #include "logo/messages.h"
+#include "res/resource.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/framework_widgets.h"
 
-namespace shell_testing {
+namespace shell_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -75,7 +76,7 @@ TEST_F(DocumentTest, OpenImportsTheFileAndTitlesTheWindow) {
   EXPECT_EQ(Caption(), "mylogo.nol - Logoscope");
   EXPECT_THAT(Names(), ElementsAre("base", "mylogo"));
   EXPECT_EQ(Preview(), ExpectedPreview(picture));
-  QAction* entry = PictureEntry(38001);
+  QAction* entry = PictureEntry(ID_PICTURE_FIRST + 1);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->text().toStdString(), "mylogo");
 }
@@ -90,7 +91,7 @@ TEST_F(DocumentTest, APlaceholderInTheFileNameShowsLiterallyInTheCaption) {
 
 TEST_F(DocumentTest, TheOpenDialogListsEveryFileDotlessOnesToo) {
   std::filesystem::create_directories(Folder() / "sub");
-  logo::testing::WriteFile(Folder() / "mylogo", NolFileBytes(PictureWith({{1, 2}})));
+  logo_test::WriteFile(Folder() / "mylogo", NolFileBytes(PictureWith({{1, 2}})));
   std::vector<std::string> names;
   answerer_.Then(ModalAnswerer::Inspect(
       [&](QWidget& dialog) {
@@ -132,8 +133,8 @@ TEST_F(DocumentTest, ReopeningTheSameFileImportsNothingUntilAnotherOpenOrNew) {
   OpenThroughTheMenu(first);
   EXPECT_THAT(Names(), ElementsAre("base", "first", "second", "first", "first"));
   EXPECT_EQ(Caption(), "first.nol - Logoscope");
-  EXPECT_NE(PictureEntry(38004), nullptr);
-  EXPECT_EQ(PictureEntry(38005), nullptr);
+  EXPECT_NE(PictureEntry(ID_PICTURE_FIRST + 4), nullptr);
+  EXPECT_EQ(PictureEntry(ID_PICTURE_FIRST + 5), nullptr);
 }
 
 TEST_F(DocumentTest, NewLeavesCollectionMenuAndPreviewAsTheyAre) {
@@ -160,7 +161,7 @@ TEST_F(DocumentTest, ACancelledOpenChangesNothing) {
 TEST_F(DocumentTest, AFileThatIsNoGraphicIsReportedAndChangesNothing) {
   const std::string good = WriteNolFile("good.nol", PictureWith({{2, 2}}));
   OpenThroughTheMenu(good);
-  logo::testing::WriteFile(Folder() / "notes.txt", "hello, this is no picture at all");
+  logo_test::WriteFile(Folder() / "notes.txt", "hello, this is no picture at all");
   answerer_.Then(ModalAnswerer::OpenFile((Folder() / "notes.txt").string()));
   answerer_.Then(ModalAnswerer::PressOk());
   TriggerFileMenuItem(ID_FILE_OPEN);
@@ -214,7 +215,7 @@ class SaveTest : public DocumentTest, public ::testing::WithParamInterface<SaveC
 
 TEST_P(SaveTest, WritesTheWholeCollectionIntoTheDatabaseAndNeverTheGraphicFile) {
   const std::string path = WriteNolFile("mylogo.nol", PictureWith({{4, 4}}));
-  const logo::testing::Bytes graphic = logo::testing::ReadFile(path);
+  const logo_test::Bytes graphic = logo_test::ReadFile(path);
   OpenThroughTheMenu(path);
   answerer_.Then(ModalAnswerer::PressOk());
   if (GetParam().use_key) {
@@ -223,35 +224,35 @@ TEST_P(SaveTest, WritesTheWholeCollectionIntoTheDatabaseAndNeverTheGraphicFile) 
     TriggerFileMenuItem(ID_DATABASE_SAVE);
   }
   EXPECT_THAT(answerer_.Seen(), ElementsAre(kOpenDialog, kReinstall));
-  EXPECT_EQ(logo::testing::ReadFile(path), graphic);
-  EXPECT_EQ(logo::testing::ReadFile(DatabasePath()),
+  EXPECT_EQ(logo_test::ReadFile(path), graphic);
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()),
             DatabaseBytes({{"base", PictureWith({{0, 0}})}, {"mylogo", PictureWith({{4, 4}})}}));
   EXPECT_EQ(Caption(), "mylogo.nol - Logoscope");
 }
 
 // Another program (the handheld's synchronisation) rewrites the database after the start.
 TEST_F(DocumentTest, SaveAsksBeforeReplacingADatabaseChangedSinceTheLoad) {
-  const logo::testing::Bytes synced = DatabaseBytes({{"synced", PictureWith({{2, 2}})}});
-  logo::testing::WriteFile(DatabasePath(), synced);
+  const logo_test::Bytes synced = DatabaseBytes({{"synced", PictureWith({{2, 2}})}});
+  logo_test::WriteFile(DatabasePath(), synced);
 
   answerer_.Then(ModalAnswerer::PressEscape());
   TriggerFileMenuItem(ID_DATABASE_SAVE);
   EXPECT_THAT(answerer_.Seen(), ElementsAre(kChangedSinceRead));
-  EXPECT_EQ(logo::testing::ReadFile(DatabasePath()), synced) << "No writes nothing";
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()), synced) << "No writes nothing";
 
   answerer_.Then(ModalAnswerer::PressYes());
   answerer_.Then(ModalAnswerer::PressOk());
   TriggerFileMenuItem(ID_DATABASE_SAVE);
   EXPECT_THAT(answerer_.Seen(), ElementsAre(kChangedSinceRead, kChangedSinceRead, kReinstall));
-  const logo::testing::Bytes ours = DatabaseBytes({{"base", PictureWith({{0, 0}})}});
-  EXPECT_EQ(logo::testing::ReadFile(DatabasePath()), ours);
+  const logo_test::Bytes ours = DatabaseBytes({{"base", PictureWith({{0, 0}})}});
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()), ours);
 
   answerer_.Then(ModalAnswerer::PressOk());
   TriggerFileMenuItem(ID_DATABASE_SAVE);
   EXPECT_THAT(answerer_.Seen(),
               ElementsAre(kChangedSinceRead, kChangedSinceRead, kReinstall, kReinstall))
       << "the program's own save is not another program's change";
-  EXPECT_EQ(logo::testing::ReadFile(DatabasePath()), ours);
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()), ours);
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuOrKey, SaveTest,
@@ -261,4 +262,4 @@ INSTANTIATE_TEST_SUITE_P(MenuOrKey, SaveTest,
                          });
 
 }  // namespace
-}  // namespace shell_testing
+}  // namespace shell_test

@@ -12,12 +12,13 @@
 
 #include "framework/qt/menu_binding.h"
 #include "framework/qt/menu_items_model.h"
-#include "framework/qt_access.h"
 #include "framework/standard_ids.h"
+#include "res/resource.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/framework_widgets.h"
 
-namespace shell_testing {
+namespace shell_test {
 namespace {
 
 using framework::detail::kLongPopupItems;
@@ -44,7 +45,9 @@ std::vector<NamedPicture> Pictures(int count) {
   std::vector<NamedPicture> pictures;
   pictures.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    pictures.push_back({"p" + std::to_string(i), PictureWith({{i % 14, (i / 14) % 72}})});
+    pictures.push_back({"p" + std::to_string(i),
+                        PictureWith({{i % logo::kPictureHeight,
+                                      (i / logo::kPictureHeight) % logo::kPictureWidth}})});
   }
   return pictures;
 }
@@ -120,7 +123,8 @@ TEST_F(LongPictureMenuTest, ShowsEveryEntryInOrderAfterTheSeparator) {
   std::vector<Row> expected{{"", "", 0, false, true}};
   for (int i = 0; i < kPictures; ++i) {
     const std::string name = "p" + std::to_string(i);
-    expected.push_back({name, name, 38000u + static_cast<unsigned>(i), 38000 + i <= 39024, false});
+    expected.push_back({name, name, ID_PICTURE_FIRST + static_cast<unsigned>(i),
+                        ID_PICTURE_FIRST + i <= ID_PICTURE_LAST, false});
   }
   expected[2].text = "Salt && Pepper";
   expected[2].shown = "Salt & Pepper";
@@ -280,14 +284,15 @@ TEST_F(LongPictureMenuTest, ADisabledEntryIsNeitherHighlightedNorChosen) {
 TEST_F(LongPictureMenuTest, EntriesWhoseNumbersMeetOtherCommandsStayDisabled) {
   // Entry 19,600 would get 57600, the number of File > New, 19,601 File > Open, 19,664 About
   // and 19,665 File > Exit.
-  StartWith(std::vector<NamedPicture>(19666, NamedPicture{"x", logo::LogoBitmap{}}));
+  constexpr int kEntries = ID_APP_EXIT - ID_PICTURE_FIRST + 1;  // 19,666
+  StartWith(std::vector<NamedPicture>(kEntries, NamedPicture{"x", logo::LogoBitmap{}}));
   QListView* list = OpenList();
   ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->model()->rowCount(), 19667);
-  for (int entry : {19600, 19601, 19664, 19665}) {
+  ASSERT_EQ(list->model()->rowCount(), kEntries + 1);
+  for (std::uint16_t command : {ID_FILE_NEW, ID_FILE_OPEN, ID_APP_ABOUT, ID_APP_EXIT}) {
+    const int entry = command - ID_PICTURE_FIRST;
     const QModelIndex index = list->model()->index(entry + 1, 0);
-    EXPECT_EQ(index.data(MenuItemsModel::kCommandRole).toUInt(),
-              38000u + static_cast<unsigned>(entry));
+    EXPECT_EQ(index.data(MenuItemsModel::kCommandRole).toUInt(), command);
     EXPECT_FALSE(index.flags() & Qt::ItemIsEnabled) << entry;
     Click(*list, entry + 1);
   }
@@ -331,4 +336,4 @@ TEST_F(LongPictureMenuTest, AMenuThatGrowsLongTurnsIntoTheListAndKeepsGrowing) {
 }
 
 }  // namespace
-}  // namespace shell_testing
+}  // namespace shell_test

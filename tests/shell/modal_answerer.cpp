@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace shell_testing {
+namespace shell_test {
 
 ModalAnswerer::ModalAnswerer() {
   timer_.setInterval(5);
@@ -144,4 +144,4 @@ ModalAnswerer::Answer ModalAnswerer::Inspect(std::function<void(QWidget& dialog)
   };
 }
 
-}  // namespace shell_testing
+}  // namespace shell_test

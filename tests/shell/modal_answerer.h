@@ -16,7 +16,7 @@
 
 class QWidget;
 
-namespace shell_testing {
+namespace shell_test {
 
 class ModalAnswerer {
  public:
@@ -61,4 +61,4 @@ class ModalAnswerer {
   QPointer<QWidget> answering_;  // the dialog whose answer is running, else null
 };
 
-}  // namespace shell_testing
+}  // namespace shell_test

@@ -6,11 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "framework/qt_access.h"
+#include "res/resource.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/framework_widgets.h"
 
-namespace shell_testing {
+namespace shell_test {
 namespace {
 
 class PictureMenuTest : public ShellTest {};
@@ -46,11 +47,12 @@ TEST_F(PictureMenuTest, MenuBarHasItsTextsAndCommands) {
     titles.push_back(popup->text().toStdString());
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Pix", "&Help"}));
-  EXPECT_EQ(EntriesOf(OpenPopup(0)), (std::vector<Entry>{{"&Open...\tCtrl+O", 57601, true},
-                                                         {"Save", 32774, true},
+  EXPECT_EQ(EntriesOf(OpenPopup(0)), (std::vector<Entry>{{"&Open...\tCtrl+O", ID_FILE_OPEN, true},
+                                                         {"Save", ID_DATABASE_SAVE, true},
                                                          {"", 0, true},
-                                                         {"E&xit", 57665, true}}));
-  EXPECT_EQ(EntriesOf(OpenPopup(2)), (std::vector<Entry>{{"&About Logoscope...", 57664, true}}));
+                                                         {"E&xit", ID_APP_EXIT, true}}));
+  EXPECT_EQ(EntriesOf(OpenPopup(2)),
+            (std::vector<Entry>{{"&About Logoscope...", ID_APP_ABOUT, true}}));
 }
 
 TEST_F(PictureMenuTest, PicturesFollowTheSeparatorInCollectionOrder) {
@@ -61,10 +63,10 @@ TEST_F(PictureMenuTest, PicturesFollowTheSeparatorInCollectionOrder) {
   // Names show literally: '&' doubled so that it is no mnemonic; Windows-1252 decoded.
   EXPECT_EQ(EntriesOf(OpenPopup(1)),
             (std::vector<Entry>{{"", 0, true},
-                                {"home", 38000, true},
-                                {"Salt && Pepper", 38001, true},
-                                {"Caf\xC3\xA9 \xE2\x82\xAC", 38002, true}}));
-  QAction* ampersand = PictureEntry(38001);
+                                {"home", ID_PICTURE_FIRST, true},
+                                {"Salt && Pepper", ID_PICTURE_FIRST + 1, true},
+                                {"Caf\xC3\xA9 \xE2\x82\xAC", ID_PICTURE_FIRST + 2, true}}));
+  QAction* ampersand = PictureEntry(ID_PICTURE_FIRST + 1);
   ASSERT_NE(ampersand, nullptr);
   EXPECT_TRUE(QKeySequence::mnemonic(ampersand->text()).isEmpty());
 
@@ -87,7 +89,7 @@ TEST_F(PictureMenuTest, ChoosingAnEntryShowsItsRecord) {
   WriteDatabaseAndSettings(
       {{"first", PictureWith({{0, 0}})}, {"second", PictureWith({{1, 1}})}, {"third", third}});
   ASSERT_TRUE(Start());
-  QAction* entry = PictureEntry(38002);
+  QAction* entry = PictureEntry(ID_PICTURE_FIRST + 2);
   ASSERT_NE(entry, nullptr);
   const int paints = View().FinishedPaints();
   entry->trigger();
@@ -102,38 +104,40 @@ TEST_F(PictureMenuTest, APictureCommandWithoutARecordChangesAndRepaintsNothing) 
   ASSERT_TRUE(Start());
   const QImage before = Preview();
   const int paints = View().FinishedPaints();
-  for (std::uint16_t command : std::vector<std::uint16_t>{38002, 38500, 39024}) {
+  for (std::uint16_t command :
+       std::vector<std::uint16_t>{ID_PICTURE_FIRST + 2, ID_PICTURE_FIRST + 500, ID_PICTURE_LAST}) {
     EXPECT_TRUE(SendCommand(command)) << command;  // routed to the picture handler...
   }
   EXPECT_EQ(Program().store.current_picture, first);  // ...which finds no record
   EXPECT_EQ(View().FinishedPaints(), paints);
   EXPECT_EQ(Preview(), before);
-  EXPECT_FALSE(SendCommand(39025)) << "past the range, nobody handles it";
+  EXPECT_FALSE(SendCommand(ID_PICTURE_LAST + 1)) << "past the range, nobody handles it";
 }
 
 TEST_F(PictureMenuTest, EntriesPastTheRangeAreDisabled) {
   // 1,027 pictures: entries 0..1,024 have commands 38000..39024, the last two none.
   std::vector<NamedPicture> pictures;
   for (int index = 0; index < 1027; ++index) {
-    pictures.push_back({"p" + std::to_string(index), PictureWith({{index % 14, index % 72}})});
+    pictures.push_back({"p" + std::to_string(index), PictureWith({{index % logo::kPictureHeight,
+                                                                   index % logo::kPictureWidth}})});
   }
   WriteDatabaseAndSettings(pictures);
   ASSERT_TRUE(Start());
   const std::vector<Entry> entries = EntriesOf(OpenPopup(1));
   ASSERT_EQ(entries.size(), 1028u);
-  EXPECT_EQ(entries[1], (Entry{"p0", 38000, true}));
-  EXPECT_EQ(entries[1025], (Entry{"p1024", 39024, true}));
-  EXPECT_EQ(entries[1026], (Entry{"p1025", 39025, false}));
-  EXPECT_EQ(entries[1027], (Entry{"p1026", 39026, false}));
+  EXPECT_EQ(entries[1], (Entry{"p0", ID_PICTURE_FIRST, true}));
+  EXPECT_EQ(entries[1025], (Entry{"p1024", ID_PICTURE_LAST, true}));
+  EXPECT_EQ(entries[1026], (Entry{"p1025", ID_PICTURE_LAST + 1, false}));
+  EXPECT_EQ(entries[1027], (Entry{"p1026", ID_PICTURE_LAST + 2, false}));
 
   // A disabled entry cannot be chosen; were its number sent anyway, nobody would handle it.
-  EXPECT_FALSE(PictureEntry(39025)->isEnabled());
-  EXPECT_FALSE(SendCommand(39025));
+  EXPECT_FALSE(PictureEntry(ID_PICTURE_LAST + 1)->isEnabled());
+  EXPECT_FALSE(SendCommand(ID_PICTURE_LAST + 1));
   EXPECT_EQ(Program().store.current_picture, pictures[0].picture);
-  PictureEntry(39024)->trigger();
+  PictureEntry(ID_PICTURE_LAST)->trigger();
   Settle();
   EXPECT_EQ(Program().store.current_picture, pictures[1024].picture);
 }
 
 }  // namespace
-}  // namespace shell_testing
+}  // namespace shell_test

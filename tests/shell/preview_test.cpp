@@ -1,9 +1,10 @@
 // The preview: CurrentPicture four times enlarged on the 298 x 66 light green field, exactly.
 #include <QImage>
 
+#include "res/resource.h"
 #include "tests/shell/shell_fixture.h"
 
-namespace shell_testing {
+namespace shell_test {
 namespace {
 
 class PreviewTest : public ShellTest {};
@@ -43,7 +44,7 @@ TEST_F(PreviewTest, EachSetPixelIsAFourByFourSquare) {
   for (std::size_t index = 0; index < cases.size(); ++index) {
     const PreviewCase& c = cases[index];
     SCOPED_TRACE(c.label);
-    ASSERT_TRUE(SendCommand(static_cast<std::uint16_t>(38000 + index)));
+    ASSERT_TRUE(SendCommand(static_cast<std::uint16_t>(ID_PICTURE_FIRST + index)));
     const QImage preview = Preview();
     ASSERT_EQ(preview.size(), QSize(298, 66));
     for (int y = 0; y < 66; ++y) {
@@ -59,9 +60,10 @@ TEST_F(PreviewTest, EachSetPixelIsAFourByFourSquare) {
 TEST_F(PreviewTest, EveryPixelOfAPatternLandsOnItsSquare) {
   // Every row and column in use, with neighbours set and clear, edges included.
   std::vector<std::pair<int, int>> pixels;
-  for (int row = 0; row < 14; ++row) {
-    for (int column = 0; column < 72; ++column) {
-      if ((row * 7 + column * 3) % 5 < 2 || column == 71 || row == 13) {
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    for (int column = 0; column < logo::kPictureWidth; ++column) {
+      if ((row * 7 + column * 3) % 5 < 2 || column == logo::kPictureWidth - 1 ||
+          row == logo::kPictureHeight - 1) {
         pixels.emplace_back(row, column);
       }
     }
@@ -73,4 +75,4 @@ TEST_F(PreviewTest, EveryPixelOfAPatternLandsOnItsSquare) {
 }
 
 }  // namespace
-}  // namespace shell_testing
+}  // namespace shell_test

@@ -14,11 +14,11 @@
 #include <cstdlib>
 #include <thread>
 
-#include "framework/qt_access.h"
 #include "shell/program_state.h"
 #include "tests/support/database_builder.h"
+#include "tests/support/framework_widgets.h"
 
-namespace shell_testing {
+namespace shell_test {
 
 logo::LogoBitmap PictureWith(const std::vector<std::pair<int, int>>& pixels) {
   logo::LogoBitmap picture;
@@ -28,15 +28,15 @@ logo::LogoBitmap PictureWith(const std::vector<std::pair<int, int>>& pixels) {
   return picture;
 }
 
-logo::testing::Bytes DatabaseBytes(const std::vector<NamedPicture>& pictures) {
-  std::vector<logo::testing::StoredRecord> records;
+logo_test::Bytes DatabaseBytes(const std::vector<NamedPicture>& pictures) {
+  std::vector<logo_test::StoredRecord> records;
   for (const NamedPicture& picture : pictures) {
-    records.push_back(logo::testing::StoredRecordOf(picture.name, picture.picture));
+    records.push_back(logo_test::StoredRecordOf(picture.name, picture.picture));
   }
-  return logo::testing::DatabaseFileAsSaved(logo::testing::SampleHeader(), records);
+  return logo_test::DatabaseFileAsSaved(logo_test::SampleHeader(), records);
 }
 
-logo::testing::Bytes NolFileBytes(const logo::LogoBitmap& picture) {
+logo_test::Bytes NolFileBytes(const logo::LogoBitmap& picture) {
   std::string text = "NOL";
   text += std::string("\0\1\0\0\0\0\x48\x0e\1\0\0\0\0\0\0\0\0", 17);
   for (int row = 0; row < logo::kPictureHeight; ++row) {
@@ -44,7 +44,7 @@ logo::testing::Bytes NolFileBytes(const logo::LogoBitmap& picture) {
       text += picture.PixelAt(row, column) ? '1' : '0';
     }
   }
-  return logo::testing::BytesOf(text);
+  return logo_test::BytesOf(text);
 }
 
 QImage ExpectedPreview(const logo::LogoBitmap& picture) {
@@ -64,13 +64,13 @@ void ShellTest::SetUp() {
   const std::filesystem::path config = temp_ / "config";
   std::filesystem::create_directories(config);
   ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  ::setenv("HOME", temp_.path().c_str(), 1);
+  ::setenv("HOME", temp_.Path().c_str(), 1);
   // Qt keeps the settings folder it found first; each case points it at its own.
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                      QString::fromStdString(config.string()));
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                      QString::fromStdString(config.string()));
-  working_directory_ = std::make_unique<logo::testing::ScopedWorkingDirectory>(temp_.path());
+  working_directory_ = std::make_unique<logo_test::ScopedWorkingDirectory>(temp_.Path());
   ResetProgramState();
   app_ = std::make_unique<CLumioApp>();
 }
@@ -82,12 +82,12 @@ void ShellTest::TearDown() {
 }
 
 void ShellTest::WriteDatabaseAndSettings(const std::vector<NamedPicture>& pictures) {
-  logo::testing::WriteFile(DatabasePath(), DatabaseBytes(pictures));
-  logo::testing::WriteFile(temp_ / "Logoscope.ini", DatabasePath().string() + "\n");
+  logo_test::WriteFile(DatabasePath(), DatabaseBytes(pictures));
+  logo_test::WriteFile(temp_ / "Logoscope.ini", DatabasePath().string() + "\n");
 }
 
 std::string ShellTest::WriteNolFile(const std::string& name, const logo::LogoBitmap& picture) {
-  logo::testing::WriteFile(temp_ / name, NolFileBytes(picture));
+  logo_test::WriteFile(temp_ / name, NolFileBytes(picture));
   return (temp_ / name).string();
 }
 
@@ -200,4 +200,4 @@ bool ShellTest::SendCommand(std::uint16_t command) {
   return handled;
 }
 
-}  // namespace shell_testing
+}  // namespace shell_test

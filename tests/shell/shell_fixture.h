@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 #include "shell/lumio.h"
 #include "tests/shell/modal_answerer.h"
 #include "tests/support/files.h"
@@ -28,7 +28,7 @@ namespace framework::detail {
 class ViewWidget;
 }
 
-namespace shell_testing {
+namespace shell_test {
 
 struct NamedPicture {
   std::string name;  // single-byte text, as the database stores it
@@ -38,9 +38,9 @@ struct NamedPicture {
 // A picture with exactly the given (row, column) pixels set.
 logo::LogoBitmap PictureWith(const std::vector<std::pair<int, int>>& pixels);
 // The bytes of a backup database that holds pictures, in order.
-logo::testing::Bytes DatabaseBytes(const std::vector<NamedPicture>& pictures);
+logo_test::Bytes DatabaseBytes(const std::vector<NamedPicture>& pictures);
 // The bytes of an operator logo file (NOL) of picture.
-logo::testing::Bytes NolFileBytes(const logo::LogoBitmap& picture);
+logo_test::Bytes NolFileBytes(const logo::LogoBitmap& picture);
 // What the preview must show for picture, worked out pixel by pixel: the light green field,
 // dark where the 4 x 4 square of a set pixel lies.
 QImage ExpectedPreview(const logo::LogoBitmap& picture);
@@ -53,7 +53,7 @@ class ShellTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  std::filesystem::path Folder() const { return temp_.path(); }
+  std::filesystem::path Folder() const { return temp_.Path(); }
   std::filesystem::path DatabasePath() const { return temp_ / "LogoferryDB.PDB"; }
   // Writes LogoferryDB.PDB with pictures, and a Logoscope.ini that names it.
   void WriteDatabaseAndSettings(const std::vector<NamedPicture>& pictures);
@@ -91,9 +91,9 @@ class ShellTest : public ::testing::Test {
   ModalAnswerer answerer_;
 
  private:
-  logo::testing::TempDir temp_;
-  std::unique_ptr<logo::testing::ScopedWorkingDirectory> working_directory_;
+  logo_test::ScratchFolder temp_;
+  std::unique_ptr<logo_test::ScopedWorkingDirectory> working_directory_;
   std::unique_ptr<CLumioApp> app_;
 };
 
-}  // namespace shell_testing
+}  // namespace shell_test

@@ -11,12 +11,13 @@
 #include <QTest>
 #include <algorithm>
 
-#include "framework/qt_access.h"
+#include "res/resource.h"
 #include "shell/program_state.h"
 #include "tests/faults/file_system_faults.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/framework_widgets.h"
 
-namespace shell_testing {
+namespace shell_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -50,9 +51,9 @@ TEST_F(StartTest, TheFirstRunAsksForTheDatabaseRemembersItAndLoadsIt) {
   const std::filesystem::path database = Folder() / "backup" / "logoferrydb.pdb";
   std::filesystem::create_directories(Folder() / "backup" / "sub");
   const logo::LogoBitmap first = PictureWith({{3, 3}});
-  logo::testing::WriteFile(database, DatabaseBytes({{"first", first}, {"second", {}}}));
-  logo::testing::WriteFile(Folder() / "backup" / "other.pdb", "x");
-  logo::testing::WriteFile(Folder() / "backup" / "LogoferryDB.PDB.bak", "x");
+  logo_test::WriteFile(database, DatabaseBytes({{"first", first}, {"second", {}}}));
+  logo_test::WriteFile(Folder() / "backup" / "other.pdb", "x");
+  logo_test::WriteFile(Folder() / "backup" / "LogoferryDB.PDB.bak", "x");
 
   std::vector<std::string> listed;
   answerer_.Then(ModalAnswerer::PressOk());
@@ -69,11 +70,11 @@ TEST_F(StartTest, TheFirstRunAsksForTheDatabaseRemembersItAndLoadsIt) {
               ElementsAre("message [Logoscope] Locate the LogoferryDB.PDB backup file.",
                           "file dialog [Open] Logoferry Backup Database"));
   EXPECT_THAT(listed, ElementsAre("logoferrydb.pdb", "sub"));
-  EXPECT_EQ(logo::testing::ReadFile(Folder() / "Logoscope.ini"),
-            logo::testing::BytesOf(database.string() + "\n"));
+  EXPECT_EQ(logo_test::ReadFile(Folder() / "Logoscope.ini"),
+            logo_test::BytesOf(database.string() + "\n"));
   EXPECT_EQ(Program().store.collection.Count(), 2);
   EXPECT_EQ(Preview(), ExpectedPreview(first));
-  EXPECT_NE(PictureEntry(38001), nullptr);
+  EXPECT_NE(PictureEntry(ID_PICTURE_FIRST + 1), nullptr);
   EXPECT_EQ(Caption(), "Untitled - Logoscope");
 }
 
@@ -90,7 +91,7 @@ TEST_F(StartTest, ALoadedDatabaseStartsWithoutAQuestion) {
 TEST_F(StartTest, PaintsDuringTheFirstRunDialogsDoNotLoadAgain) {
   // While the first-run questions are open the view is painted again (shown, exposed); had
   // the flag been cleared after the load, each of those paints would ask once more.
-  logo::testing::WriteFile(DatabasePath(), DatabaseBytes({{"only", PictureWith({{1, 1}})}}));
+  logo_test::WriteFile(DatabasePath(), DatabaseBytes({{"only", PictureWith({{1, 1}})}}));
   answerer_.Then([this](QWidget& dialog) {
     Frame().RedrawWindow(RDW_INVALIDATE | RDW_ERASE);
     QTest::qWait(50);
@@ -120,7 +121,7 @@ TEST_F(StartDeathTest, CancellingTheFirstRunDialogEndsWith255AndNothingMore) {
 }
 
 TEST_F(StartDeathTest, AFailedLoadEndsWith255AfterItsMessage) {
-  logo::testing::WriteFile(Folder() / "Logoscope.ini", (Folder() / "missing.PDB").string() + "\n");
+  logo_test::WriteFile(Folder() / "Logoscope.ini", (Folder() / "missing.PDB").string() + "\n");
   EXPECT_EXIT(
       {
         answerer_.Then(ModalAnswerer::PressOk());
@@ -134,7 +135,7 @@ TEST_F(StartDeathTest, AFailedLoadEndsWith255AfterItsMessage) {
 
 TEST_F(StartTest, AFailedLoadLeavesNothingOnScreenAndRunsNoCommand) {
   // The same end, seen from inside: the window is gone, the loop is not run.
-  logo::testing::WriteFile(Folder() / "Logoscope.ini", (Folder() / "missing.PDB").string() + "\n");
+  logo_test::WriteFile(Folder() / "Logoscope.ini", (Folder() / "missing.PDB").string() + "\n");
   answerer_.Then(ModalAnswerer::PressOk());
   ASSERT_TRUE(Start());
   EXPECT_EQ(App().EndStatus(), -1);
@@ -152,7 +153,7 @@ TEST_F(StartTest, AReadErrorPartWayThroughTheDatabaseFailsTheLoadAndSavesNothing
     pictures.push_back({"p" + std::to_string(i), PictureWith({{i % 14, i % 72}})});
   }
   WriteDatabaseAndSettings(pictures);
-  const logo::testing::Bytes before = logo::testing::ReadFile(DatabasePath());
+  const logo_test::Bytes before = logo_test::ReadFile(DatabasePath());
   answerer_.Then(ModalAnswerer::PressOk());
   // The database's calls: open, fstat, the header, the record list, then the records in
   // blocks of 512; the second block's read fails.
@@ -167,7 +168,7 @@ TEST_F(StartTest, AReadErrorPartWayThroughTheDatabaseFailsTheLoadAndSavesNothing
               ElementsAre("message [Logoscope] Couldn't open LogoferryDB.PDB file for reading."));
   EXPECT_EQ(Program().store.collection.Count(), 0);
   EXPECT_EQ(App().Run(), -1);
-  EXPECT_EQ(logo::testing::ReadFile(DatabasePath()), before);
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()), before);
 }
 
 TEST_F(StartTest, AFileOnTheCommandLineIsImportedAfterTheDatabase) {
@@ -185,7 +186,7 @@ TEST_F(StartTest, AFileOnTheCommandLineIsImportedAfterTheDatabase) {
       names.push_back(record.Name());
     }
     EXPECT_EQ(Preview(), ExpectedPreview(logo_picture));
-    EXPECT_NE(PictureEntry(38002), nullptr);
+    EXPECT_NE(PictureEntry(ID_PICTURE_FIRST + 2), nullptr);
     App().OnAppExit();
     return true;
   });
@@ -251,12 +252,12 @@ TEST_P(NormalEndTest, EndsAtOnceWithStatusZeroAndWritesTheRecentFiles) {
   const std::string first = WriteNolFile("first.nol", PictureWith({{0, 0}}));
   const std::string second = WriteNolFile("second.ngg", PictureWith({{1, 1}}));
   // The NGG header is 4 bytes shorter; the signature is what matters here.
-  logo::testing::Bytes ngg = NolFileBytes(PictureWith({{1, 1}}));
+  logo_test::Bytes ngg = NolFileBytes(PictureWith({{1, 1}}));
   ngg.erase(ngg.begin() + 3, ngg.begin() + 7);
   ngg[0] = 'N';
   ngg[1] = 'G';
   ngg[2] = 'G';
-  logo::testing::WriteFile(second, ngg);
+  logo_test::WriteFile(second, ngg);
 
   const int status = RunProgram({}, [&] {
     App().OpenDocumentFile(first);
@@ -298,4 +299,4 @@ INSTANTIATE_TEST_SUITE_P(ExitOrClose, NormalEndTest,
                          });
 
 }  // namespace
-}  // namespace shell_testing
+}  // namespace shell_test

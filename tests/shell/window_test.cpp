@@ -13,13 +13,13 @@
 #include <QToolBar>
 
 #include "framework/qt/accelerators.h"
-#include "framework/qt_access.h"
 #include "res/lumio_resources.h"
 #include "res/resource.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/framework_widgets.h"
 
-namespace shell_testing {
+namespace shell_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -199,4 +199,4 @@ TEST_F(WindowTest, KeysWithoutAHandlerDoNothing) {
 }
 
 }  // namespace
-}  // namespace shell_testing
+}  // namespace shell_test

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace logo::testing {
+namespace logo_test {
 
 void AppendBigEndian(Bytes& out, std::uint64_t value, int bytes) {
   for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) {
@@ -11,17 +11,17 @@ void AppendBigEndian(Bytes& out, std::uint64_t value, int bytes) {
   }
 }
 
-StoredRecord StoredRecordOf(std::string_view name, const LogoBitmap& picture) {
+StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture) {
   StoredRecord stored{};
-  std::copy_n(name.begin(), std::min(name.size(), kNameFieldBytes - 1), stored.begin());
-  std::copy(picture.bytes.begin(), picture.bytes.end(), stored.begin() + kNameFieldBytes);
+  std::copy_n(name.begin(), std::min(name.size(), logo::kNameFieldBytes - 1), stored.begin());
+  std::copy(picture.bytes.begin(), picture.bytes.end(), stored.begin() + logo::kNameFieldBytes);
   return stored;
 }
 
 StoredRecord MakeStoredRecord(std::string_view name, std::uint8_t seed) {
-  LogoBitmap picture;
-  for (std::size_t i = 0; i < kPictureBytes; ++i) {
-    picture.bytes[i] = static_cast<std::uint8_t>(seed * 31 + kNameFieldBytes + i);
+  logo::LogoBitmap picture;
+  for (std::size_t i = 0; i < logo::kPictureBytes; ++i) {
+    picture.bytes[i] = static_cast<std::uint8_t>(seed * 31 + logo::kNameFieldBytes + i);
   }
   return StoredRecordOf(name, picture);
 }
@@ -64,4 +64,4 @@ Bytes DatabaseFileAsSaved(std::span<const std::uint8_t> header,
   return file;
 }
 
-}  // namespace logo::testing
+}  // namespace logo_test

@@ -11,20 +11,20 @@
 #include <string_view>
 #include <vector>
 
-#include "logo/picture.h"
-#include "logo/record.h"
+#include "logo/logo_bitmap.h"
+#include "logo/logo_record.h"
 #include "tests/support/files.h"
 
-namespace logo::testing {
+namespace logo_test {
 
-using StoredRecord = std::array<std::uint8_t, kRecordBytes>;
+using StoredRecord = std::array<std::uint8_t, logo::kRecordBytes>;
 
 // Appends the low `bytes` bytes of value, high byte first.
 void AppendBigEndian(Bytes& out, std::uint64_t value, int bytes);
 
 // A record's 158 bytes: name (cut to 31 bytes), zero bytes to the end of the name field,
 // then the picture.
-StoredRecord StoredRecordOf(std::string_view name, const LogoBitmap& picture);
+StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture);
 // The same with a picture whose bytes all differ from those of another seed.
 StoredRecord MakeStoredRecord(std::string_view name, std::uint8_t seed);
 
@@ -43,4 +43,4 @@ Bytes DatabaseFile(std::span<const std::uint8_t> header, std::uint16_t count,
 Bytes DatabaseFileAsSaved(std::span<const std::uint8_t> header,
                           const std::vector<StoredRecord>& records);
 
-}  // namespace logo::testing
+}  // namespace logo_test

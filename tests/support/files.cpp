@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace logo::testing {
+namespace logo_test {
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -51,4 +51,4 @@ std::string ShellQuote(std::string_view text) {
   return quoted + "'";
 }
 
-}  // namespace logo::testing
+}  // namespace logo_test

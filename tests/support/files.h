@@ -10,7 +10,7 @@
 
 #include "tests/support/scratch_folder.h"
 
-namespace logo::testing {
+namespace logo_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -24,4 +24,4 @@ int RunCommand(const std::string& command);
 // Quotes text for the shell, so that paths with blanks or quotes pass unchanged.
 std::string ShellQuote(std::string_view text);
 
-}  // namespace logo::testing
+}  // namespace logo_test

@@ -1,6 +1,6 @@
 #include "tests/support/recording_user_interface.h"
 
-namespace logo::testing {
+namespace logo_test {
 namespace {
 constexpr std::string_view kMessagePrefix = "ShowMessage ";
 }
@@ -31,7 +31,7 @@ bool RecordingUserInterface::AskYesNo(std::string_view text) {
   return answer;
 }
 
-std::optional<std::string> RecordingUserInterface::ChooseFileToOpen(const FileFilter& filter) {
+std::optional<std::string> RecordingUserInterface::ChooseFileToOpen(const logo::FileFilter& filter) {
   calls.push_back("ChooseFileToOpen " + filter.description + "|" + filter.pattern);
   filters_asked.push_back(filter);
   if (while_dialog_open != nullptr) {
@@ -55,4 +55,4 @@ std::vector<std::string> RecordingUserInterface::Messages() const {
   return messages;
 }
 
-}  // namespace logo::testing
+}  // namespace logo_test

@@ -11,15 +11,15 @@
 
 #include "logo/user_interface.h"
 
-namespace logo::testing {
+namespace logo_test {
 
-class RecordingUserInterface : public UserInterface {
+class RecordingUserInterface : public logo::UserInterface {
  public:
   // Lines look like "AddPictureMenuItem home", "RefreshMenuBar", "RepaintPreview",
   // "ShowMessage Couldn't open file.", "AskYesNo Save anyway?", "ChooseFileToOpen Logoferry Backup
   // Database|LogoferryDB.PDB".
   std::vector<std::string> calls;
-  std::vector<FileFilter> filters_asked;
+  std::vector<logo::FileFilter> filters_asked;
 
   // Each dialog takes the next answer; nothing (a cancel) when none is left.
   std::deque<std::optional<std::string>> dialog_answers;
@@ -33,10 +33,10 @@ class RecordingUserInterface : public UserInterface {
   void RepaintPreview() override;
   void ShowMessage(std::string_view text) override;
   bool AskYesNo(std::string_view text) override;
-  std::optional<std::string> ChooseFileToOpen(const FileFilter& filter) override;
+  std::optional<std::string> ChooseFileToOpen(const logo::FileFilter& filter) override;
 
   // Only the texts shown with ShowMessage, in order.
   [[nodiscard]] std::vector<std::string> Messages() const;
 };
 
-}  // namespace logo::testing
+}  // namespace logo_test

@@ -6,9 +6,9 @@
 #include <string>
 #include <system_error>
 
-namespace logo::testing {
+namespace logo_test {
 
-TempDir::TempDir() {
+ScratchFolder::ScratchFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "logoscope-test-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     std::fprintf(stderr, "cannot make a temporary folder from %s\n", pattern.c_str());
@@ -17,7 +17,7 @@ TempDir::TempDir() {
   path_ = pattern;
 }
 
-TempDir::~TempDir() {
+ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }
@@ -41,4 +41,4 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
   return names;
 }
 
-}  // namespace logo::testing
+}  // namespace logo_test

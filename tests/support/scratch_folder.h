@@ -11,18 +11,18 @@
 #include <string_view>
 #include <vector>
 
-namespace logo::testing {
+namespace logo_test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it. When no
 // folder can be made the process ends with a message: nothing could run without it.
-class TempDir {
+class ScratchFolder {
  public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+  [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
   [[nodiscard]] std::filesystem::path operator/(std::string_view name) const {
     return path_ / name;
   }
@@ -46,4 +46,4 @@ class ScopedWorkingDirectory {
 // The names in folder, sorted.
 std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
-}  // namespace logo::testing
+}  // namespace logo_test

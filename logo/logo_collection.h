@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "logo/picture.h"
-#include "logo/record.h"
+#include "logo/logo_bitmap.h"
+#include "logo/logo_record.h"
 
 namespace logo {
 

@@ -1,4 +1,4 @@
-#include "logo/collection.h"
+#include "logo/logo_collection.h"
 
 #include <cassert>
 #include <cstddef>

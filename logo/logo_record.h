@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "logo/picture.h"
+#include "logo/logo_bitmap.h"
 
 namespace logo {
 

@@ -1,4 +1,4 @@
-#include "logo/record.h"
+#include "logo/logo_record.h"
 
 #include <algorithm>
 

@@ -1,0 +1,81 @@
+// add DB FILE...: imports every file named, in order, to the end of the database by the rules
+// and with the names of File > Open, then saves once. All or nothing: the first file that does
+// not import stops the command and nothing is written.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/database_arguments.h"
+#include "cli/database_save.h"
+#include "cli/error_report.h"
+#include "cli/picture_import.h"
+#include "logo/database_layout.h"
+#include "logo/messages.h"
+#include "logo/single_byte_text.h"
+
+namespace cli {
+namespace {
+
+class AddCommand : public Command {
+ public:
+  explicit AddCommand(CLI::App& subcommand) {
+    AddDatabaseArgument(subcommand, path_);
+    subcommand
+        .add_option("FILE", files_,
+                    "Nokia graphic files (NOL, NGG, NCG) or picture files, added in this order")
+        ->required();
+    subcommand.add_flag("--dry-run", dry_run_,
+                        "Print the pictures that would be added, as list would, and write nothing");
+    AddNoBackupFlag(subcommand, backup_);
+  }
+
+  ExitStatus Run() override {
+    CliUserInterface ui;
+    LoadedDatabase database;
+    if (!LoadNamedDatabase(path_, database, ui)) {
+      return ExitStatus::kFailure;
+    }
+    const std::int32_t first_added = database.store.collection.Count();
+    // A repeat is added again: refusing the same file twice is the window's document's rule.
+    for (const std::string& file : files_) {
+      if (!ImportPicture(file, database.store, ui)) {
+        return ExitStatus::kFailure;
+      }
+    }
+    if (dry_run_) {
+      return DryRun(database, first_added);
+    }
+    return StatusOf(
+        SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui));
+  }
+
+ private:
+  ExitStatus DryRun(const LoadedDatabase& database, std::int32_t first_added) const {
+    // The save would refuse it, so the dry run does too.
+    if (static_cast<std::size_t>(database.store.collection.Count()) > logo::kMaxDatabaseRecords) {
+      ReportFileError(path_, logo::messages::kTooManyPicturesToSave);
+      return ExitStatus::kFailure;
+    }
+    std::string text;
+    for (std::int32_t i = first_added; i < database.store.collection.Count(); ++i) {
+      text += std::to_string(i) + '\t' +
+              logo::Windows1252ToUtf8(database.store.collection.RecordAt(i)->NameView()) + '\n';
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return ExitStatus::kSuccess;
+  }
+
+  std::string path_;
+  std::vector<std::string> files_;
+  bool dry_run_ = false;
+  Backup backup_ = Backup::kKeep;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> DeclareAdd(CLI::App& subcommand) {
+  return std::make_unique<AddCommand>(subcommand);
+}
+
+}  // namespace cli

@@ -1,0 +1,139 @@
+// export DB INDEX OUT: writes one picture to OUT in the format OUT's extension names.
+// export DB --all DIR [--format EXT]: writes every picture into DIR, named after the pictures.
+// An existing file is replaced only with --force; without it the command writes nothing.
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/database_arguments.h"
+#include "cli/error_report.h"
+#include "cli/export_file_names.h"
+#include "cli/export_formats.h"
+#include "cli/export_options.h"
+#include "logo/replacing_file_writer.h"
+
+namespace cli {
+namespace {
+
+// A path names something already there, a dangling symbolic link included.
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() !=
+         std::filesystem::file_type::not_found;
+}
+
+class ExportCommand : public Command {
+ public:
+  explicit ExportCommand(CLI::App& subcommand) {
+    AddDatabaseArgument(subcommand, path_);
+    index_option_ = AddIndexArgument(subcommand, "INDEX", index_, "The picture to export");
+    out_option_ = subcommand.add_option(
+        "OUT", out_, "The file to write; its extension names the format: " + ExportExtensions());
+    all_option_ = subcommand.add_option("--all", all_dir_, "Write every picture into DIR instead");
+    all_option_->type_name("DIR")->excludes(index_option_)->excludes(out_option_);
+    format_option_ = subcommand
+                         .add_option("--format", format_,
+                                     "With --all, the format of every file: " + ExportExtensions() +
+                                         " (default png)")
+                         ->needs(all_option_);
+    options_.Declare(subcommand);
+    subcommand.add_flag("--force", force_, "Replace files that exist");
+  }
+
+  ExitStatus Run() override {
+    const bool all = all_option_->count() > 0;
+    if (!all && (index_option_->count() == 0 || out_option_->count() == 0)) {
+      ReportError("export needs INDEX and OUT, or --all DIR");
+      return ExitStatus::kUsage;
+    }
+    const ExportFormat* format = all ? FindExportFormat(format_) : FormatOfFileName(out_);
+    if (format == nullptr) {
+      ReportError((all ? "--format: '" + format_ + "'" : "OUT: '" + out_ + "'") +
+                  " names no format export writes (" + ExportExtensions() + ")");
+      return ExitStatus::kUsage;
+    }
+    if (!options_.CheckFitsFormat(*format)) {
+      return ExitStatus::kUsage;
+    }
+
+    CliUserInterface ui;
+    LoadedDatabase database;
+    if (!LoadNamedDatabase(path_, database, ui)) {
+      return ExitStatus::kFailure;
+    }
+    return all ? ExportAll(database, *format) : ExportOne(database, *format);
+  }
+
+ private:
+  ExitStatus ExportOne(const LoadedDatabase& database, const ExportFormat& format) const {
+    const logo::LogoRecord* record = PictureAt(database, index_);
+    if (record == nullptr || !MayWrite(out_)) {
+      return ExitStatus::kFailure;
+    }
+    return StatusOf(Write(record->picture, format, out_));
+  }
+
+  ExitStatus ExportAll(const LoadedDatabase& database, const ExportFormat& format) const {
+    std::error_code error;
+    std::filesystem::create_directory(all_dir_, error);
+    if (!std::filesystem::is_directory(all_dir_, error)) {
+      ReportFileError(all_dir_, "couldn't make this folder");
+      return ExitStatus::kFailure;
+    }
+    std::vector<std::string> paths;
+    for (const std::string& name : ExportFileNames(database.store.collection, format.extension)) {
+      paths.push_back((std::filesystem::path(all_dir_) / name).string());
+      if (!MayWrite(paths.back())) {
+        return ExitStatus::kFailure;
+      }
+    }
+    std::size_t index = 0;
+    for (const logo::LogoRecord& record : database.store.collection) {
+      if (!Write(record.picture, format, paths[index++])) {
+        return ExitStatus::kFailure;
+      }
+    }
+    return ExitStatus::kSuccess;
+  }
+
+  bool MayWrite(const std::string& path) const {
+    if (!force_ && Exists(path)) {
+      ReportFileError(path, "the file exists; --force replaces it");
+      return false;
+    }
+    return true;
+  }
+
+  bool Write(const logo::LogoBitmap& picture, const ExportFormat& format,
+             const std::string& path) const {
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        format.encode(picture, options_.Settings());
+    if (!bytes || logo::ReplaceFileContents(path, *bytes).result != logo::ReplaceFileResult::kReplaced) {
+      ReportFileError(path, "couldn't write the file");
+      return false;
+    }
+    return true;
+  }
+
+  std::string path_;
+  std::size_t index_ = 0;
+  std::string out_;
+  std::string all_dir_;
+  std::string format_ = "png";
+  bool force_ = false;
+  ExportOptions options_;
+  CLI::Option* index_option_ = nullptr;
+  CLI::Option* out_option_ = nullptr;
+  CLI::Option* all_option_ = nullptr;
+  CLI::Option* format_option_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> DeclareExport(CLI::App& subcommand) {
+  return std::make_unique<ExportCommand>(subcommand);
+}
+
+}  // namespace cli

@@ -1,0 +1,50 @@
+// move DB FROM TO: puts picture FROM at position TO, the others keeping their order, so that
+// a collection can be arranged by hand. TO names a position that exists (0 to the count less
+// one); a picture moved to where it is changes nothing and nothing is written.
+#include "cli/commands.h"
+#include "cli/database_arguments.h"
+#include "cli/database_save.h"
+#include "logo/collection_edits.h"
+
+namespace cli {
+namespace {
+
+class MoveCommand : public Command {
+ public:
+  explicit MoveCommand(CLI::App& subcommand) {
+    AddDatabaseArgument(subcommand, path_);
+    AddIndexArgument(subcommand, "FROM", from_, "The picture to move")->required();
+    AddIndexArgument(subcommand, "TO", to_, "The position it moves to")->required();
+    AddNoBackupFlag(subcommand, backup_);
+  }
+
+  ExitStatus Run() override {
+    CliUserInterface ui;
+    LoadedDatabase database;
+    if (!LoadNamedDatabase(path_, database, ui)) {
+      return ExitStatus::kFailure;
+    }
+    if (PictureAt(database, from_) == nullptr || PictureAt(database, to_) == nullptr) {
+      return ExitStatus::kFailure;
+    }
+    if (from_ == to_) {
+      return ExitStatus::kSuccess;
+    }
+    return StatusOf(SaveWithBackup(
+        database.state, logo::WithRecordMoved(database.store.collection, from_, to_), backup_, ui));
+  }
+
+ private:
+  std::string path_;
+  std::size_t from_ = 0;
+  std::size_t to_ = 0;
+  Backup backup_ = Backup::kKeep;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> DeclareMove(CLI::App& subcommand) {
+  return std::make_unique<MoveCommand>(subcommand);
+}
+
+}  // namespace cli

@@ -1,0 +1,16 @@
+#include "cli/picture_import.h"
+
+#include "cli/error_report.h"
+#include "logo/graphic_file.h"
+
+namespace cli {
+
+bool ImportPicture(const std::string& path, logo::LogoStore& store, CliUserInterface& ui) {
+  if (!logo::ImportGraphicFile(path, store, ui)) {
+    ReportFileError(path, ui.TakeMessage());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace cli

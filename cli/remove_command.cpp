@@ -1,0 +1,50 @@
+// remove DB INDEX...: removes the pictures named by index (each once, however often it is
+// given); the others keep their order. Any index past the end refuses the whole command.
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/database_arguments.h"
+#include "cli/database_save.h"
+#include "logo/collection_edits.h"
+
+namespace cli {
+namespace {
+
+class RemoveCommand : public Command {
+ public:
+  explicit RemoveCommand(CLI::App& subcommand) {
+    AddDatabaseArgument(subcommand, path_);
+    AddIndexesArgument(subcommand, "INDEX", indexes_, "The pictures to remove")->required();
+    AddNoBackupFlag(subcommand, backup_);
+  }
+
+  ExitStatus Run() override {
+    CliUserInterface ui;
+    LoadedDatabase database;
+    if (!LoadNamedDatabase(path_, database, ui)) {
+      return ExitStatus::kFailure;
+    }
+    std::vector<bool> removed(static_cast<std::size_t>(database.store.collection.Count()));
+    for (std::size_t index : indexes_) {
+      if (PictureAt(database, index) == nullptr) {
+        return ExitStatus::kFailure;
+      }
+      removed[index] = true;
+    }
+    return StatusOf(SaveWithBackup(
+        database.state, logo::WithRecordsRemoved(database.store.collection, removed), backup_, ui));
+  }
+
+ private:
+  std::string path_;
+  std::vector<std::size_t> indexes_;
+  Backup backup_ = Backup::kKeep;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> DeclareRemove(CLI::App& subcommand) {
+  return std::make_unique<RemoveCommand>(subcommand);
+}
+
+}  // namespace cli

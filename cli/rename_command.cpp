@@ -1,0 +1,59 @@
+// rename DB INDEX NAME: gives a picture a new name, converted from UTF-8 to Windows-1252 as
+// file names are; a name of more than 31 characters is refused, since the record keeps 31.
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/database_arguments.h"
+#include "cli/database_save.h"
+#include "cli/error_report.h"
+#include "logo/collection_edits.h"
+#include "logo/logo_record.h"
+#include "logo/single_byte_text.h"
+
+namespace cli {
+namespace {
+
+class RenameCommand : public Command {
+ public:
+  explicit RenameCommand(CLI::App& subcommand) {
+    AddDatabaseArgument(subcommand, path_);
+    AddIndexArgument(subcommand, "INDEX", index_, "The picture to rename")->required();
+    subcommand.add_option("NAME", name_, "Its new name, at most 31 characters")->required();
+    AddNoBackupFlag(subcommand, backup_);
+  }
+
+  ExitStatus Run() override {
+    const std::string name = logo::Utf8ToWindows1252(name_);
+    if (name.size() > logo::kMaxNameLength) {
+      ReportError("the name '" + name_ + "' has " + std::to_string(name.size()) +
+                  " characters; a picture's name has at most 31");
+      return ExitStatus::kFailure;
+    }
+    CliUserInterface ui;
+    LoadedDatabase database;
+    if (!LoadNamedDatabase(path_, database, ui)) {
+      return ExitStatus::kFailure;
+    }
+    const logo::LogoRecord* record = PictureAt(database, index_);
+    if (record == nullptr) {
+      return ExitStatus::kFailure;
+    }
+    logo::LogoCollection renamed = logo::WithRecordReplaced(
+        database.store.collection, index_, logo::LogoRecord::FromName(name, record->picture));
+    return StatusOf(SaveWithBackup(database.state, std::move(renamed), backup_, ui));
+  }
+
+ private:
+  std::string path_;
+  std::size_t index_ = 0;
+  std::string name_;
+  Backup backup_ = Backup::kKeep;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> DeclareRename(CLI::App& subcommand) {
+  return std::make_unique<RenameCommand>(subcommand);
+}
+
+}  // namespace cli

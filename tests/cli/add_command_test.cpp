@@ -1,0 +1,98 @@
+// add: the files named go to the end of the database in order, by the rules and with the
+// names of File > Open; one file that does not import writes nothing; --dry-run only tells.
+#include <gtest/gtest.h>
+
+#include "tests/cli/cli_fixture.h"
+
+namespace cli_test {
+namespace {
+
+using logo_test::Bytes;
+using logo_test::ReadFile;
+using logo_test::RunCommand;
+using logo_test::ShellQuote;
+
+std::string PatternPbm() {
+  std::string pbm = "P1\n72 14\n";
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    for (int column = 0; column < logo::kPictureWidth; ++column) {
+      pbm += PatternIsDark(row, column) ? '1' : '0';
+    }
+    pbm += '\n';
+  }
+  return pbm;
+}
+
+class AddCommand : public CliFixture {
+ protected:
+  void SetUp() override {
+    CliFixture::SetUp();
+    // Nokia files of the pattern written by netpbm and by gammu, whose names test the rule of
+    // File > Open: the part before the first '.', converted to Windows-1252.
+    logo_test::WriteFile(dir_ / "in.pbm", PatternPbm());
+    ASSERT_EQ(RunCommand("cd " + ShellQuote(dir_.Path().string()) +
+                         " && pbmtonokia -fmt NGG in.pbm > 'Group.logo.ngg'"
+                         " && pbmtonokia -fmt NOL in.pbm > sunrise.nol"
+                         " && ppmtobmp -bpp 1 in.pbm > in.bmp 2>/dev/null"
+                         " && gammu copybitmap in.bmp caller.ngg CALLER >/dev/null 2>&1"
+                         // gammu writes no NCG: its NGG under the NCG signature is one.
+                         " && perl -pe 's/^NGG/NCG/' caller.ngg > 'caf\xC3\xA9.ncg'"),
+              0)
+        << "netpbm or gammu could not write the test's files";
+    logo_test::WriteFile(dir_ / "text.txt", "not a picture\n");
+  }
+};
+
+TEST_F(AddCommand, AddsEveryFileInOrderWithTheNamesOfFileOpen) {
+  const CliResult result = Run({"add", "{DB}", "{DIR}/sunrise.nol", "{DIR}/Group.logo.ngg",
+                                "{DIR}/caf\xC3\xA9.ncg", "{DIR}/sunrise.nol"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out + result.err, "");
+  EXPECT_EQ(
+      Run({"list", "{DB}"}).out,
+      "0\tBlank\n1\tDark\n2\tCaf\xC3\xA9\n3\tsunrise\n4\tGroup\n5\tcaf\xC3\xA9\n6\tsunrise\n");
+  for (const char* index : {"3", "4", "5", "6"}) {
+    EXPECT_EQ(Run({"show", "{DB}", index}).out, DrawingOf(PatternPicture())) << index;
+  }
+  EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
+  // The records already there keep their bytes.
+  const Bytes after = ReadFile(db());
+  EXPECT_TRUE(std::equal(db_bytes_.begin(), db_bytes_.begin() + 76, after.begin()));
+  EXPECT_TRUE(std::equal(db_bytes_.end() - 3 * 158, db_bytes_.end(),
+                         after.begin() + static_cast<std::ptrdiff_t>(80 + 8 * 7)));
+}
+
+TEST_F(AddCommand, OneBadFileAmongGoodOnesWritesNothing) {
+  const CliResult result =
+      Run({"add", "{DB}", "{DIR}/sunrise.nol", "{DIR}/text.txt", "{DIR}/Group.logo.ngg"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, Expand({"logoscope-cli: {DIR}/text.txt: No valid Pix file.\n"})[0]);
+  EXPECT_EQ(ReadFile(db()), db_bytes_);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak"));
+}
+
+TEST_F(AddCommand, DryRunSaysWhatWouldBeAddedAndWritesNothing) {
+  const CliResult result =
+      Run({"add", "--dry-run", "{DB}", "{DIR}/sunrise.nol", "{DIR}/Group.logo.ngg"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "3\tsunrise\n4\tGroup\n");
+  EXPECT_EQ(ReadFile(db()), db_bytes_);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak"));
+}
+
+TEST_F(AddCommand, AFullDatabaseTakesNoMore) {
+  std::vector<logo_test::StoredRecord> records(65535, StoredRecordOf("full", PatternPicture()));
+  logo_test::WriteFile(db(), logo_test::DatabaseFile(logo_test::SampleHeader(), 65535, records));
+  db_bytes_ = ReadFile(db());
+  for (const std::string dry_run : {"--dry-run", "--no-backup"}) {
+    const CliResult result = Run({"add", dry_run, "{DB}", "{DIR}/sunrise.nol"});
+    EXPECT_EQ(result.status, 1) << dry_run;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, Expand({"logoscope-cli: {DB}: A Logoferry backup database holds at most "
+                                  "65,535 pictures. Nothing was saved.\n"})[0]);
+    EXPECT_EQ(ReadFile(db()), db_bytes_);
+  }
+}
+
+}  // namespace
+}  // namespace cli_test

@@ -1,0 +1,29 @@
+#include "tests/cli/cli_run.h"
+
+namespace cli_test {
+
+using logo_test::ReadFile;
+using logo_test::RunCommand;
+using logo_test::ShellQuote;
+
+CliResult RunCli(const std::vector<std::string>& arguments) {
+  const logo_test::ScratchFolder capture;
+  std::string command = ShellQuote(LOGOSCOPE_CLI);
+  for (const std::string& argument : arguments) {
+    command += ' ';
+    command += ShellQuote(argument);
+  }
+  command += " >" + ShellQuote((capture / "out").string()) + " 2>" +
+             ShellQuote((capture / "err").string()) + " </dev/null";
+  CliResult result;
+  result.status = RunCommand(command);
+  result.out = TextOf(ReadFile(capture / "out"));
+  result.err = TextOf(ReadFile(capture / "err"));
+  return result;
+}
+
+std::string TextOf(const logo_test::Bytes& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace cli_test

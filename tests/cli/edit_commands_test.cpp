@@ -1,0 +1,195 @@
+// rename, remove and move on a database written by Palm::PDB (libpalm-perl), read back by
+// Palm::PDB after each: the header as it was, the records as expected, and DB.bak holding the
+// file as it was before the command.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_fixture.h"
+
+namespace cli_test {
+namespace {
+
+using logo_test::Bytes;
+using logo_test::ReadFile;
+using logo_test::RunCommand;
+using logo_test::ShellQuote;
+
+// A picture of its own for each name, so that a record moved with another's picture shows.
+logo::LogoBitmap PictureFor(char letter) {
+  logo::LogoBitmap picture;
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    picture.SetPixel(row, (letter - 'A') * 5 + row);
+  }
+  return picture;
+}
+
+std::string Hex(const logo_test::StoredRecord& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (std::uint8_t byte : bytes) {
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0xF];
+  }
+  return hex;
+}
+
+class EditCommands : public CliFixture {
+ protected:
+  void SetUp() override {
+    CliFixture::SetUp();
+    std::string command = "perl " + ShellQuote(LOGOSCOPE_TEST_SOURCE_DIR "/peers/palm_pdb.pl") +
+                          " write " + ShellQuote(db().string()) +
+                          " --name LogoferryDB --type Logo --creator LgFy --version 1"
+                          " --ctime 3000000000 --mtime 3100000000 --modnum 7";
+    for (const char letter : std::string("ABCD")) {
+      const std::string file = (dir_ / std::string(1, letter)).string();
+      const logo_test::StoredRecord record =
+          StoredRecordOf(std::string(1, letter), PictureFor(letter));
+      logo_test::WriteFile(file, Bytes(record.begin(), record.end()));
+      command += " " + ShellQuote(file);
+    }
+    ASSERT_EQ(RunCommand(command), 0) << "Palm::PDB could not write the database";
+    db_bytes_ = ReadFile(db());
+    header_before_ = HeaderOfDump(Dump());
+  }
+
+  // Palm::PDB's reading of the database, as text lines.
+  std::vector<std::string> Dump() const {
+    const std::filesystem::path out = dir_ / "dump.txt";
+    EXPECT_EQ(RunCommand("perl " + ShellQuote(LOGOSCOPE_TEST_SOURCE_DIR "/peers/palm_pdb.pl") +
+                         " dump " + ShellQuote(db().string()) + " >" + ShellQuote(out.string())),
+              0)
+        << "Palm::PDB could not read the database";
+    std::vector<std::string> lines;
+    std::string text = TextOf(ReadFile(out));
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+      lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+  }
+
+  // The header's lines but the record count, which a command may change.
+  static std::vector<std::string> HeaderOfDump(const std::vector<std::string>& dump) {
+    std::vector<std::string> header;
+    for (const std::string& line : dump) {
+      if (!line.starts_with("record") && !line.starts_with("uniqueIDseed")) {
+        header.push_back(line);
+      }
+    }
+    return header;
+  }
+
+  // Checks that Palm::PDB reads the header as before and exactly these records, named and
+  // drawn as given, and that DB.bak holds the database as it was.
+  void ExpectRecords(const std::vector<std::pair<std::string, char>>& expected) {
+    const std::vector<std::string> dump = Dump();
+    EXPECT_EQ(HeaderOfDump(dump), header_before_);
+    std::vector<std::string> data;
+    for (const std::string& line : dump) {
+      if (const std::size_t at = line.find(" data ");
+          line.starts_with("record ") && at != std::string::npos) {
+        data.push_back(line.substr(at + 6));
+      }
+    }
+    std::vector<std::string> wanted;
+    for (const auto& [name, letter] : expected) {
+      wanted.push_back(Hex(StoredRecordOf(name, PictureFor(letter))));
+    }
+    EXPECT_EQ(data, wanted);
+    EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
+  }
+
+  std::vector<std::string> header_before_;
+};
+
+TEST_F(EditCommands, MoveKeepsTheOthersInOrder) {
+  struct Case {
+    std::string from, to;
+    std::string order;
+  };
+  for (const Case& move : {Case{"2", "0", "CABD"}, Case{"1", "3", "ACDB"}, Case{"0", "3", "BCDA"},
+                           Case{"3", "0", "DABC"}, Case{"0", "1", "BACD"}}) {
+    SetUp();
+    const CliResult result = Run({"move", "{DB}", move.from, move.to});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out + result.err, "");
+    std::vector<std::pair<std::string, char>> expected;
+    for (char letter : move.order) {
+      expected.emplace_back(std::string(1, letter), letter);
+    }
+    SCOPED_TRACE("move " + move.from + " " + move.to);
+    ExpectRecords(expected);
+  }
+}
+
+TEST_F(EditCommands, MoveToTheSamePlaceWritesNothing) {
+  const CliResult result = Run({"move", "{DB}", "2", "2"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(ReadFile(db()), db_bytes_);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak"));
+}
+
+TEST_F(EditCommands, RemoveTakesEachIndexOnce) {
+  struct Case {
+    std::vector<std::string> indexes;
+    std::string left;
+  };
+  for (const Case& remove : {Case{{"0"}, "BCD"}, Case{{"3"}, "ABC"}, Case{{"2", "1", "2"}, "AD"},
+                             Case{{"0", "1", "2", "3"}, ""}}) {
+    SetUp();
+    std::vector<std::string> arguments = {"remove", "{DB}"};
+    arguments.insert(arguments.end(), remove.indexes.begin(), remove.indexes.end());
+    const CliResult result = Run(arguments);
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::vector<std::pair<std::string, char>> expected;
+    for (char letter : remove.left) {
+      expected.emplace_back(std::string(1, letter), letter);
+    }
+    SCOPED_TRACE("remove, leaving " + remove.left);
+    ExpectRecords(expected);
+  }
+}
+
+TEST_F(EditCommands, RenameConvertsToWindows1252) {
+  struct Case {
+    std::string name;    // as typed, UTF-8
+    std::string stored;  // as the record keeps it
+  };
+  for (const Case& rename : {Case{"Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xE9 \x80"}, Case{"", ""},
+                             Case{std::string(31, 'x'), std::string(31, 'x')},
+                             Case{Repeated("\xC3\xA9", 31), std::string(31, '\xE9')},
+                             Case{"\xE2\x98\xBA smile", "? smile"}}) {
+    SetUp();
+    const CliResult result = Run({"rename", "{DB}", "1", rename.name});
+    EXPECT_EQ(result.status, 0) << result.err;
+    SCOPED_TRACE("rename to " + rename.name);
+    ExpectRecords({{"A", 'A'}, {rename.stored, 'B'}, {"C", 'C'}, {"D", 'D'}});
+  }
+}
+
+TEST_F(EditCommands, AnOlderBackupIsReplacedAndNoBackupLeavesIt) {
+  logo_test::WriteFile(dir_ / "LogoferryDB.PDB.bak", "older");
+  EXPECT_EQ(Run({"remove", "{DB}", "0"}).status, 0);
+  EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
+
+  const Bytes after_remove = ReadFile(db());
+  const CliResult result = Run({"remove", "--no-backup", "{DB}", "0"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
+  EXPECT_NE(ReadFile(db()), after_remove);
+}
+
+TEST_F(EditCommands, ABackupThatCannotBeWrittenIsToldAndTheSaveGoesOn) {
+  std::filesystem::create_directory(dir_ / "LogoferryDB.PDB.bak");
+  const CliResult result = Run({"move", "{DB}", "0", "1"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, Expand({"logoscope-cli: {DB}.bak: couldn't keep a copy of the database "
+                                "there, so it is saved without one.\n"})[0]);
+  EXPECT_NE(ReadFile(db()), db_bytes_);
+}
+
+}  // namespace
+}  // namespace cli_test

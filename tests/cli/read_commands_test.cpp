@@ -1,0 +1,72 @@
+// list and show: what they print for a database the test built, and show FILE for a picture
+// file alone, drawn as File > Open would import it.
+#include <gtest/gtest.h>
+
+#include "tests/cli/cli_fixture.h"
+
+namespace cli_test {
+namespace {
+
+using ReadCommands = CliFixture;
+
+TEST_F(ReadCommands, ListPrintsIndexTabAndNameDecodedToUtf8) {
+  const CliResult result = Run({"list", "{DB}"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "0\tBlank\n1\tDark\n2\tCaf\xC3\xA9\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(ReadCommands, ListJsonGivesIndexNameAndDarkPixels) {
+  const CliResult result = Run({"list", "--json", "{DB}"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  int pattern_dark = 0;
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    for (int column = 0; column < logo::kPictureWidth; ++column) {
+      pattern_dark += PatternIsDark(row, column) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(result.out,
+            "[{\"dark_pixels\":0,\"index\":0,\"name\":\"Blank\"},"
+            "{\"dark_pixels\":1008,\"index\":1,\"name\":\"Dark\"},"
+            "{\"dark_pixels\":" +
+                std::to_string(pattern_dark) + ",\"index\":2,\"name\":\"Caf\xC3\xA9\"}]\n");
+}
+
+TEST_F(ReadCommands, ListOfAnEmptyDatabasePrintsNothing) {
+  logo_test::WriteFile(db(), logo_test::DatabaseFile(logo_test::SampleHeader(), 0, {}));
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"list", "{DB}"}, {"list", "--json", "{DB}"}}) {
+    const CliResult result = Run(arguments);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, arguments.size() == 2 ? "" : "[]\n");
+  }
+}
+
+TEST_F(ReadCommands, ShowDrawsEachPicture) {
+  logo::LogoBitmap dark;
+  dark.bytes.fill(0xFF);
+  const logo::LogoBitmap pictures[] = {logo::LogoBitmap{}, dark, PatternPicture()};
+  for (int index = 0; index < 3; ++index) {
+    const CliResult result = Run({"show", "{DB}", std::to_string(index)});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, DrawingOf(pictures[index])) << "picture " << index;
+  }
+}
+
+// A NOL file as the import reads it: a 20-byte header, then one character a pixel.
+TEST_F(ReadCommands, ShowFileDrawsItAsTheImportReadsIt) {
+  std::string nol = "NOL";
+  nol += std::string("\0\1\0\6\1\x2A\0\x48\0\x0E\0\1\0\1\0\0\0", 17);
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    for (int column = 0; column < logo::kPictureWidth; ++column) {
+      nol += PatternIsDark(row, column) ? '1' : '0';
+    }
+  }
+  logo_test::WriteFile(dir_ / "logo.nol", nol);
+  const CliResult result = Run({"show", "{DIR}/logo.nol"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, DrawingOf(PatternPicture()));
+}
+
+}  // namespace
+}  // namespace cli_test

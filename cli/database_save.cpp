@@ -28,7 +28,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 void KeepBackup(const std::string& path) {
   const std::string backup = path + ".bak";
   const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
-  if (!bytes || logo::ReplaceFileContents(backup, *bytes).result != logo::ReplaceFileResult::kReplaced) {
+  if (!bytes ||
+      logo::ReplaceFileContents(backup, *bytes).result != logo::ReplaceFileResult::kReplaced) {
     ReportFileError(backup,
                     "couldn't keep a copy of the database there, so it is saved without one");
   }

@@ -98,8 +98,8 @@ class EveryFailingCall : public ::testing::Test {
   void PrepareSave(const std::vector<StoredRecord>& old_records,
                    const std::vector<StoredRecord>& new_records) {
     WriteFile(database(),
-              logo_test::DatabaseFile(SampleHeader(), static_cast<std::uint16_t>(old_records.size()),
-                                    old_records));
+              logo_test::DatabaseFile(SampleHeader(),
+                                      static_cast<std::uint16_t>(old_records.size()), old_records));
     state_ = DatabaseState();
     store_ = LogoStore();
     ASSERT_TRUE(LoadDatabaseAt(database().string(), state_, store_, ui_));

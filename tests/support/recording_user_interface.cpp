@@ -31,7 +31,8 @@ bool RecordingUserInterface::AskYesNo(std::string_view text) {
   return answer;
 }
 
-std::optional<std::string> RecordingUserInterface::ChooseFileToOpen(const logo::FileFilter& filter) {
+std::optional<std::string> RecordingUserInterface::ChooseFileToOpen(
+    const logo::FileFilter& filter) {
   calls.push_back("ChooseFileToOpen " + filter.description + "|" + filter.pattern);
   filters_asked.push_back(filter);
   if (while_dialog_open != nullptr) {

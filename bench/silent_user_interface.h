@@ -17,6 +17,9 @@ class SilentUserInterface : public logo::UserInterface {
   void RefreshMenuBar() override {}
   void RepaintPreview() override {}
   void ShowMessage(std::string_view /*text*/) override {}
+  // A benchmark's database changes only through the program itself; should it not, the
+  // save is refused rather than measured.
+  bool AskYesNo(std::string_view /*text*/) override { return false; }
   std::optional<std::string> ChooseFileToOpen(const logo::FileFilter& /*filter*/) override {
     return std::nullopt;
   }

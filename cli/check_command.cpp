@@ -106,16 +106,22 @@ class CheckCommand : public Command {
                partial != 0) {
       note("a partial record of " + std::to_string(partial) + " bytes at the end is not read");
     }
-    std::size_t index = 0;
-    for (const logo::LogoRecord& record : database.store.collection) {
-      const auto terminator = std::find(record.name_field.begin(), record.name_field.end(), 0);
-      if (terminator == record.name_field.end()) {
+    // The load makes every record with zeros after its name, so the name fields are read
+    // from the file itself to see what follows a terminator there.
+    std::ifstream file(path_, std::ios::binary);
+    for (std::size_t index = 0; index < present; ++index) {
+      std::array<char, logo::kNameFieldBytes> field{};
+      file.seekg(static_cast<std::streamoff>(records_offset + logo::kRecordBytes * index));
+      if (!file.read(field.data(), field.size())) {
+        ReportFileError(path_, logo::messages::kCouldNotReadDatabase);
+        return ExitStatus::kFailure;
+      }
+      const auto terminator = std::find(field.begin(), field.end(), '\0');
+      if (terminator == field.end()) {
         note("record " + std::to_string(index) + ": the name has no terminator");
-      } else if (std::any_of(terminator, record.name_field.end(),
-                             [](std::uint8_t byte) { return byte != 0; })) {
+      } else if (std::any_of(terminator, field.end(), [](char byte) { return byte != '\0'; })) {
         note("record " + std::to_string(index) + ": bytes follow the name's terminator");
       }
-      ++index;
     }
     report += odd == 0 ? "nothing odd\n"
                        : std::to_string(odd) + (odd == 1 ? " thing" : " things") + " odd\n";

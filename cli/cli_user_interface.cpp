@@ -16,6 +16,11 @@ void CliUserInterface::ShowMessage(std::string_view text) {
   message_ = logo::Windows1252ToUtf8(text);
 }
 
+bool CliUserInterface::AskYesNo(std::string_view text) {
+  message_ = logo::Windows1252ToUtf8(text);
+  return false;
+}
+
 std::optional<std::string> CliUserInterface::ChooseFileToOpen(const logo::FileFilter&) {
   return std::nullopt;
 }

@@ -28,7 +28,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 void KeepBackup(const std::string& path) {
   const std::string backup = path + ".bak";
   const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
-  if (!bytes || logo::ReplaceFileContents(backup, *bytes) != logo::ReplaceFileResult::kReplaced) {
+  if (!bytes ||
+      logo::ReplaceFileContents(backup, *bytes).result != logo::ReplaceFileResult::kReplaced) {
     ReportFileError(backup,
                     "couldn't keep a copy of the database there, so it is saved without one");
   }
@@ -49,7 +50,10 @@ bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection colle
   }
   logo::LogoStore store;
   store.collection = std::move(collection);
-  if (!logo::SaveDatabase(state, store, ui)) {
+  // The save compares the file with what the read saw and may note what it wrote; the
+  // command ends after it, so a copy serves.
+  logo::DatabaseState saved = state;
+  if (!logo::SaveDatabase(saved, store, ui)) {
     ReportFileError(state.path, ui.TakeMessage());
     return false;
   }

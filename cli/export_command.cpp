@@ -96,7 +96,8 @@ class ExportCommand : public Command {
              const std::string& path) const {
     const std::optional<std::vector<std::uint8_t>> bytes =
         format.encode(picture, options_.Settings());
-    if (!bytes || logo::ReplaceFileContents(path, *bytes) != logo::ReplaceFileResult::kReplaced) {
+    if (!bytes ||
+        logo::ReplaceFileContents(path, *bytes).result != logo::ReplaceFileResult::kReplaced) {
       ReportFileError(path, "couldn't write the file");
       return false;
     }

@@ -7,13 +7,20 @@
 #include "framework/standard_ids.h"
 #include "framework/win_app.h"
 
-int AfxMessageBox(std::string_view text) {
+int AfxMessageBox(std::string_view text, unsigned type) {
   const CWinApp* app = AfxGetApp();
   const QString caption = app == nullptr ? QString() : QString::fromStdString(app->AppTitle());
-  QMessageBox box(QMessageBox::Warning, caption,
+  const bool yes_no = type == MB_YESNO;
+  QMessageBox box(yes_no ? QMessageBox::Question : QMessageBox::Warning, caption,
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                  QMessageBox::Ok, framework::detail::MainFrameWindow());
+                  yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                  framework::detail::MainFrameWindow());
   box.setTextFormat(Qt::PlainText);
-  box.exec();
-  return IDOK;
+  if (!yes_no) {
+    box.exec();
+    return IDOK;
+  }
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
 }

@@ -26,3 +26,9 @@ inline constexpr std::uint16_t AFX_IDS_IDLEMESSAGE = 57345;
 // Results of CDialog::DoModal and AfxMessageBox.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+// The buttons of AfxMessageBox.
+inline constexpr unsigned MB_OK = 0x0;
+inline constexpr unsigned MB_YESNO = 0x4;

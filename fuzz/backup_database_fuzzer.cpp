@@ -3,12 +3,13 @@
 //
 // Besides crashes and sanitizer reports, it fails on a wrong reading. A file shorter than the
 // 78 bytes of header and count is refused with its message and loads nothing. Any other file
-// with count n keeps its first 76 bytes as the header and loads, in file order and byte for
-// byte, every whole 158-byte record from 80 + 8n to the end of the file: (size - 80 - 8n) / 158
+// with count n keeps its first 76 bytes as the header and loads, in file order, every whole
+// 158-byte record from 80 + 8n to the end of the file, its name field up to the first zero
+// byte and zeros after it, its picture byte for byte: (size - 80 - 8n) / 158
 // of them when the record list fits, none when it does not. The menu gets each record's name
 // (its name field up to the first zero byte, all 32 bytes when there is none), the menu bar is
 // refreshed, and record 0 is shown when there is one. The save then writes the header, the
-// count, the record list and the gap exactly, the records verbatim, replaces the file with
+// count, the record list and the gap exactly, the records as loaded, replaces the file with
 // nothing left beside it, and loading that file gives the same header and records again.
 #include <algorithm>
 #include <cstddef>
@@ -22,12 +23,15 @@
 #include "logo/database_location.h"
 #include "logo/logo_store.h"
 #include "logo/messages.h"
+#include "tests/support/database_builder.h"
 #include "tests/support/recording_user_interface.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using logo::fuzzing::Bytes;
+using logo_test::StoredRecord;
 
 constexpr std::size_t kHeader = 76;
 constexpr std::size_t kRecord = 158;
@@ -44,14 +48,8 @@ std::string NameOf(std::span<const std::uint8_t> record) {
   return std::string(name.begin(), end);
 }
 
-void AppendBigEndian(Bytes& out, std::uint64_t value, int bytes) {
-  for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) {
-    out.push_back(static_cast<std::uint8_t>(value >> shift));
-  }
-}
-
 // Loads the database with a fresh store and checks everything against header and records.
-void LoadAndCheck(const Bytes& header, const std::vector<Bytes>& records) {
+void LoadAndCheck(const Bytes& header, const std::vector<StoredRecord>& records) {
   logo::DatabaseState state;
   logo::LogoStore store;
   logo_test::RecordingUserInterface ui;
@@ -60,7 +58,7 @@ void LoadAndCheck(const Bytes& header, const std::vector<Bytes>& records) {
   FUZZ_CHECK(Bytes(state.header.begin(), state.header.end()) == header);
 
   std::vector<std::string> calls;
-  for (const Bytes& record : records) {
+  for (const StoredRecord& record : records) {
     calls.push_back("AddPictureMenuItem " + NameOf(record));
   }
   calls.emplace_back("RefreshMenuBar");
@@ -73,7 +71,7 @@ void LoadAndCheck(const Bytes& header, const std::vector<Bytes>& records) {
   std::size_t i = 0;
   for (const logo::LogoRecord& record : store.collection) {
     const auto stored = record.StoredForm();
-    FUZZ_CHECK(Bytes(stored.begin(), stored.end()) == records[i]);
+    FUZZ_CHECK(stored == records[i]);
     ++i;
   }
   if (records.empty()) {
@@ -89,19 +87,9 @@ void LoadAndCheck(const Bytes& header, const std::vector<Bytes>& records) {
   FUZZ_CHECK(
       save_ui.calls ==
       std::vector<std::string>{"ShowMessage " + std::string(logo::messages::kReinstallDatabase)});
-  Bytes expected = header;
-  const std::size_t n = records.size();
-  AppendBigEndian(expected, n, 2);
-  for (std::size_t r = 0; r < n; ++r) {
-    AppendBigEndian(expected, 80 + 8 * n + kRecord * r, 4);
-    AppendBigEndian(expected, 0x004004D2 + r, 4);
-  }
-  AppendBigEndian(expected, 0, 2);
-  for (const Bytes& record : records) {
-    expected.insert(expected.end(), record.begin(), record.end());
-  }
-  FUZZ_CHECK(logo::fuzzing::ReadBytes(DatabasePath()) == expected);
-  FUZZ_CHECK(logo::fuzzing::NamesIn(logo::fuzzing::ScratchFolder()) ==
+  FUZZ_CHECK(logo::fuzzing::ReadBytes(DatabasePath()) ==
+             logo_test::DatabaseFileAsSaved(header, records));
+  FUZZ_CHECK(logo_test::NamesIn(logo::fuzzing::ScratchFolder()) ==
              (std::vector<std::string>{"LogoferryDB.PDB", logo::kSettingsFileName}));
 }
 
@@ -132,10 +120,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Bytes header(input.begin(), input.begin() + kHeader);
   const std::size_t count = std::size_t{input[kHeader]} << 8 | input[kHeader + 1];
   const std::size_t records_at = 80 + 8 * count;
-  std::vector<Bytes> records;
+  std::vector<StoredRecord> records;
   for (std::size_t at = records_at; at + kRecord <= size; at += kRecord) {
-    records.emplace_back(input.begin() + static_cast<std::ptrdiff_t>(at),
-                         input.begin() + static_cast<std::ptrdiff_t>(at + kRecord));
+    // A record is made with its name up to and including the terminator and zeros after.
+    StoredRecord record{};
+    std::copy_n(input.begin() + static_cast<std::ptrdiff_t>(at), kRecord, record.begin());
+    const auto terminator = std::find(record.begin(), record.begin() + kName, std::uint8_t{0});
+    std::fill(terminator, record.begin() + kName, std::uint8_t{0});
+    records.push_back(record);
   }
   // The count the reader must arrive at, as the file format gives it.
   FUZZ_CHECK(records.size() == (records_at <= size ? (size - records_at) / kRecord : 0));

@@ -78,15 +78,6 @@ Bytes ReadBytes(const std::filesystem::path& path) {
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 void Fail(std::string_view condition, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: invariant failed: %.*s\n", file, line,
                static_cast<int>(condition.size()), condition.data());

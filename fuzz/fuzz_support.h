@@ -40,8 +40,6 @@ class InScratchFolder {
 void WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 // The whole file at path; stops the run when it cannot be read.
 Bytes ReadBytes(const std::filesystem::path& path);
-// The names in folder, sorted.
-std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
 // Prints what failed and aborts, which libFuzzer reports as a crash with the input saved.
 [[noreturn]] void Fail(std::string_view condition, const char* file, int line);

@@ -14,53 +14,38 @@
 
 #include "logo/database_location.h"
 #include "logo/messages.h"
+#include "logo/posix_file.h"
 #include "logo/replacing_file_writer.h"
 
 namespace logo {
 namespace {
 
-// An open file descriptor, closed when it goes.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  [[nodiscard]] int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// Reads from fd at offset into buffer until it is full or the file ends: the number of bytes
-// read, or nothing on a read error. An offset past the end reads nothing.
-std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t> buffer) {
-  std::size_t size = 0;
-  while (size < buffer.size()) {
-    const ssize_t got =
-        ::pread(fd, buffer.data() + size, buffer.size() - size, offset + static_cast<off_t>(size));
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got < 0) {
+// Continues checksum over the bytes of fd from begin up to end or the end of the file,
+// whichever comes first; nothing on a read error.
+std::optional<std::uint32_t> ContinueChecksumOfRange(int fd, off_t begin, off_t end,
+                                                     std::uint32_t checksum) {
+  std::array<std::uint8_t, 64 * 1024> buffer{};
+  while (begin < end) {
+    const auto want = std::min<std::size_t>(buffer.size(), static_cast<std::size_t>(end - begin));
+    const std::optional<std::size_t> got =
+        ReadUpTo(fd, begin, std::span<std::uint8_t>(buffer).first(want));
+    if (!got) {
       return std::nullopt;
     }
-    if (got == 0) {
+    checksum = ContinueChecksum(checksum, std::span<const std::uint8_t>(buffer).first(*got));
+    if (*got < want) {
       break;
     }
-    size += static_cast<std::size_t>(got);
+    begin += static_cast<off_t>(*got);
   }
-  return size;
+  return checksum;
 }
 
 // What reading a database yields when it succeeds.
 struct DatabaseContents {
   DatabaseHeader header{};
   LogoCollection records;
+  FileIdentity identity;
 };
 
 enum class ReadDatabaseError { kCouldNotRead, kTooShort, kTooLarge };
@@ -90,10 +75,18 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
   }
   DatabaseContents contents;
   std::copy_n(prefix.begin(), kDatabaseHeaderBytes, contents.header.begin());
+  std::uint32_t checksum = ContinueChecksum(0, prefix);
 
   // The count in the header does not limit the records: they run to the end of the file, and
   // a list reaching past the end leaves none.
   auto offset = static_cast<off_t>(RecordsOffset(StoredRecordCount(prefix)));
+  // The list and the gap are not used, but they are part of what a later save compares.
+  const std::optional<std::uint32_t> through_list =
+      ContinueChecksumOfRange(file.get(), kDatabasePrefixBytes, offset, checksum);
+  if (!through_list) {
+    return ReadDatabaseError::kCouldNotRead;
+  }
+  checksum = *through_list;
   // Each read fills the room left in the collection's last block, which holds whole records,
   // so only the end of the file leaves a partial record, and that is not one.
   while (true) {
@@ -109,8 +102,10 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
     if (!got) {
       return ReadDatabaseError::kCouldNotRead;
     }
+    checksum = ContinueChecksum(checksum, room.first(*got));
     contents.records.CommitStoredRecords(*got / kRecordBytes);
     if (*got < room.size()) {
+      contents.identity = IdentityOf(status, checksum);
       return contents;
     }
     offset += static_cast<off_t>(*got);
@@ -150,6 +145,7 @@ bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& st
   // the collection, the header and the picture menu as they were.
   DatabaseContents& contents = std::get<DatabaseContents>(read);
   state.header = contents.header;
+  state.file_as_known = contents.identity;
   const std::int32_t first_loaded = store.collection.Count();
   store.collection.AppendAll(std::move(contents.records));
   for (std::int32_t i = first_loaded; i < store.collection.Count(); ++i) {
@@ -162,7 +158,7 @@ bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& st
   return true;
 }
 
-bool SaveDatabase(const DatabaseState& state, const LogoStore& store, UserInterface& ui) {
+bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& ui) {
   // The count is stored in 16 bits; a larger one would wrap and the file would disagree with
   // its own record list.
   if (static_cast<std::size_t>(store.collection.Count()) > kMaxDatabaseRecords) {
@@ -170,8 +166,17 @@ bool SaveDatabase(const DatabaseState& state, const LogoStore& store, UserInterf
     return false;
   }
   const std::vector<std::uint8_t> file = EncodeDatabase(state.header, store.collection);
-  switch (ReplaceFileContents(state.path, file)) {
+  // The handheld's synchronisation, or another Logoscope, may have written the file since it
+  // was read: replacing it then loses their pictures, so the user decides. A file that is gone
+  // loses nothing, and one this program never read has nothing to compare with.
+  const ReplaceCheck unchanged_or_confirmed = [&state, &ui](const FileIdentity* old_file) {
+    return old_file == nullptr || !state.file_as_known || *old_file == *state.file_as_known ||
+           ui.AskYesNo(messages::kDatabaseChangedSinceRead);
+  };
+  const ReplaceFileOutcome outcome = ReplaceFileContents(state.path, file, unchanged_or_confirmed);
+  switch (outcome.result) {
     case ReplaceFileResult::kReplaced:
+      state.file_as_known = outcome.written;
       ui.ShowMessage(messages::kReinstallDatabase);
       return true;
     case ReplaceFileResult::kCouldNotCreate:
@@ -179,6 +184,11 @@ bool SaveDatabase(const DatabaseState& state, const LogoStore& store, UserInterf
       return false;
     case ReplaceFileResult::kCouldNotWrite:
       ui.ShowMessage(messages::kCouldNotWriteDatabase);
+      return false;
+    case ReplaceFileResult::kDamaged:
+      ui.ShowMessage(messages::kDatabaseMayBeDamaged);
+      return false;
+    case ReplaceFileResult::kDeclined:
       return false;
   }
   return false;

@@ -2,43 +2,53 @@
 // and writing the whole collection back. The byte layout is in logo/database_layout.h.
 //
 // Loading reads the records by position, from the end of the record list to the end of the
-// file; saving writes the header exactly as it was read and the records in collection order,
-// and replaces the old file only with a complete new one.
+// file, and remembers what the file was; saving writes the header exactly as it was read and
+// the records in collection order, asks first when another program changed the file since,
+// and keeps what the file is (replacing_file_writer.h).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "logo/database_layout.h"
+#include "logo/file_identity.h"
 #include "logo/logo_store.h"
 #include "logo/user_interface.h"
 
 namespace logo {
 
-// What the load learns and the save needs: where the database lies and its header bytes.
+// What the load learns and the save needs: where the database lies, its header bytes, and
+// what the file was when this program last read or wrote it (nothing before either).
 struct DatabaseState {
   std::string path;
   std::array<std::uint8_t, kDatabaseHeaderBytes> header{};
+  std::optional<FileIdentity> file_as_known;
 };
 
-// Locates the database and keeps its path in state, reads its header into state and every
-// record into the collection with a picture-menu entry each, refreshes the menu bar, and
-// shows record 0 when there is one. False when it failed: the user cancelled the first-run
-// dialog, or was told why ("Couldn't open LogoferryDB.PDB file for reading.", a file too short
-// to hold the header and the record count); the collection is then unchanged.
+// Locates the database through the settings file (database_location.h), then loads it as
+// LoadDatabaseAt does. False when it failed: the user cancelled the first-run dialog, or
+// was told why.
 bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui);
 
-// The same load for a database whose path is already known (a command line names it): keeps
-// path in state and reads it as LoadDatabase does, with the same messages and the same result.
+// The load for a database whose path is already known (a command line names it): keeps path
+// in state, reads the database's header into state and every record into the collection
+// with a picture-menu entry each, refreshes the menu bar, and shows record 0 when there is
+// one. False when the user was told why it failed ("Couldn't open LogoferryDB.PDB file for
+// reading.", a file too short to hold the header and the record count, one too large for the
+// memory); the collection is then unchanged.
 bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& store,
                     UserInterface& ui);
 
 // Writes the whole collection into the database at state.path (through a symbolic link, into
 // the file it names) and tells the user the outcome: "Reinstall the Logoferry backup
-// database." on success, otherwise why nothing was saved. The old database is replaced only by
-// a complete new one and stays as it was on every failure. True only on success.
-bool SaveDatabase(const DatabaseState& state, const LogoStore& store, UserInterface& ui);
+// database." on success, otherwise why nothing was saved. When the file is not what the load
+// (or the last save) left, the user is asked first, and No writes nothing and tells nothing
+// more. On every failure but one the database stays as it was; only when writing in place
+// and writing the old contents back both fail is the user told it may be damaged. True only
+// on success, after which state knows the file as written.
+bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& ui);
 
 }  // namespace logo

@@ -31,10 +31,8 @@ std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header,
   // The gap's two bytes stay zero.
   std::size_t at = records_offset;
   for (const LogoRecord& record : collection) {
-    std::copy(record.name_field.begin(), record.name_field.end(),
-              file.begin() + static_cast<std::ptrdiff_t>(at));
-    std::copy(record.picture.bytes.begin(), record.picture.bytes.end(),
-              file.begin() + static_cast<std::ptrdiff_t>(at + kNameFieldBytes));
+    const std::array<std::uint8_t, kRecordBytes> stored = record.StoredForm();
+    std::copy(stored.begin(), stored.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
     at += kRecordBytes;
   }
   return file;

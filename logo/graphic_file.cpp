@@ -81,8 +81,15 @@ bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface&
   std::array<std::uint8_t, kNokiaGraphicReadBytes> start{};
   file.read(reinterpret_cast<char*>(start.data()), start.size());
   const auto bytes_read = static_cast<std::size_t>(file.gcount());
+  // The stream sets badbit when the system's read fails (an I/O error), and only then: a file
+  // that merely ends early is not bad.
+  const bool read_failed = file.bad();
   // Closed before any message, which waits for the user: the file is not held meanwhile.
   file.close();
+  if (read_failed) {
+    ui.ShowMessage(messages::kCouldNotOpenFile);
+    return false;
+  }
   const std::span<const std::uint8_t> read(start.data(), bytes_read);
   if (!HasNokiaSignature(read)) {
     ui.ShowMessage(messages::kNoValidPixFile);

@@ -34,7 +34,8 @@ LogoBitmap DecodeNokiaGraphic(std::span<const std::uint8_t> start);
 
 // Reads the file at path into store.current_picture, then adds a picture-menu entry (and
 // refreshes the menu bar) and appends a record, both under the name made from the path.
-// On failure (not a regular file that opens: "Couldn't open file."; a signature other than
+// On failure (not a regular file that opens and reads without an I/O error: "Couldn't open
+// file."; a signature other than
 // the three: "No valid Pix file.") the user is told why and store and menu are unchanged.
 bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface& ui);
 

@@ -67,6 +67,14 @@ std::span<std::uint8_t> LogoCollection::FreeTailBytes() {
 
 void LogoCollection::CommitStoredRecords(std::size_t count) {
   assert(count <= blocks_.size() * kBlockRecords - count_);
+  if (count == 0) {
+    return;
+  }
+  // The records were written as stored; each is made as every record is.
+  LogoRecord* first = NextSlot();
+  for (std::size_t i = 0; i < count; ++i) {
+    first[i].ClearAfterName();
+  }
   count_ += count;
 }
 

@@ -73,8 +73,9 @@ class LogoCollection {
   // Filling the collection straight from a file, with no copy in between: FreeTailBytes is
   // the raw storage after the last record, room for one or more whole records (a new block
   // when the last one is full), and CommitStoredRecords(n) appends the first n records whose
-  // stored forms were written there, byte for byte. Bytes written past those n mean nothing
-  // and are overwritten by the next records. Any other append leaves FreeTailBytes stale.
+  // stored forms were written there, each made as LogoRecord::FromStoredForm makes one. Bytes
+  // written past those n mean nothing and are overwritten by the next records. Any other append
+  // leaves FreeTailBytes stale.
   [[nodiscard]] std::span<std::uint8_t> FreeTailBytes();
   void CommitStoredRecords(std::size_t count);
 

@@ -16,7 +16,13 @@ LogoRecord LogoRecord::FromStoredForm(std::span<const std::uint8_t, kRecordBytes
   LogoRecord record;
   std::copy_n(stored.begin(), kNameFieldBytes, record.name_field.begin());
   std::copy_n(stored.begin() + kNameFieldBytes, kPictureBytes, record.picture.bytes.begin());
+  record.ClearAfterName();
   return record;
+}
+
+void LogoRecord::ClearAfterName() {
+  const auto end = std::find(name_field.begin(), name_field.end(), std::uint8_t{0});
+  std::fill(end, name_field.end(), std::uint8_t{0});
 }
 
 std::string LogoRecord::Name() const {

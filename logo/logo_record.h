@@ -2,8 +2,10 @@
 //
 // The stored form is the record as the handheld keeps it and the backup database carries
 // it: a 32-byte name field (zero-terminated text, zero-filled after the terminator) directly
-// followed by the 126 picture bytes. A record made from a name never carries stray bytes in
-// the name field; a record read from a database keeps its 32 bytes exactly as they were.
+// followed by the 126 picture bytes. Every record is made that way, from a name or from a
+// stored form read from a database: the name is kept up to and including its terminator and
+// the rest of the field is zero, so bytes another program left after a terminator are not
+// kept. A field with no terminator keeps all 32 bytes as the name.
 #pragma once
 
 #include <array>
@@ -27,8 +29,12 @@ struct LogoRecord {
 
   // A record named by text: at most 31 characters are kept, then the terminator and zeros.
   static LogoRecord FromName(std::string_view name, const LogoBitmap& picture);
-  // A record exactly as stored: the 32 name bytes and the 126 picture bytes, verbatim.
+  // A record from its stored form: the 126 picture bytes verbatim, the name field up to and
+  // including its terminator, zeros after it.
   static LogoRecord FromStoredForm(std::span<const std::uint8_t, kRecordBytes> stored);
+
+  // Zeroes the name field after its first terminator, as every record is made.
+  void ClearAfterName();
 
   // The name as single-byte text: up to the first zero byte, or all 32 bytes when the
   // field holds none (a field written by other software may fill all of it).

@@ -37,6 +37,13 @@ inline constexpr std::string_view kDatabaseTooLarge =
     "LogoferryDB.PDB is too large to load into the memory at hand.";
 inline constexpr std::string_view kCouldNotWriteDatabase =
     "Couldn't write the backup LogoferryDB.PDB file. It was left as it was.";
+inline constexpr std::string_view kDatabaseMayBeDamaged =
+    "LogoferryDB.PDB could not be written completely and may be damaged. Your pictures are "
+    "still in Logoscope: save again.";
+// Asked with Yes and No before a save over a database another program wrote since.
+inline constexpr std::string_view kDatabaseChangedSinceRead =
+    "LogoferryDB.PDB was changed by another program after Logoscope read it. Saving replaces "
+    "those changes with Logoscope's pictures. Save anyway?";
 inline constexpr std::string_view kTooManyPicturesToSave =
     "A Logoferry backup database holds at most 65,535 pictures. Nothing was saved.";
 

@@ -2,34 +2,26 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <optional>
+#include <string_view>
 #include <system_error>
+#include <vector>
+
+#include "logo/in_place_file_writer.h"
+#include "logo/posix_file.h"
 
 namespace logo {
 namespace {
 
-// Writes all of bytes to fd, continuing after short writes; false on any error (a full
-// disk, a file-size limit, an I/O error).
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    if (written == 0) {
-      return false;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return true;
+ReplaceFileOutcome Outcome(ReplaceFileResult result, const FileIdentity& written = {}) {
+  return {.result = result, .written = written};
 }
 
 mode_t CurrentUmask() {
@@ -41,10 +33,9 @@ mode_t CurrentUmask() {
 // Makes the rename itself durable. Some file systems cannot sync a folder; the new file is
 // in place by then either way, so this is done as well as the system allows.
 void SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
+  const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.is_open()) {
+    ::fsync(fd.get());
   }
 }
 
@@ -72,12 +63,189 @@ std::optional<std::filesystem::path> FileBehindLinks(const std::string& path) {
   return std::nullopt;
 }
 
+// The file as it is before the write: its status and whole contents.
+struct OldFile {
+  FileDescriptor fd;
+  struct stat status {};
+  std::vector<std::uint8_t> contents;
+};
+
+// Reads all of fd from the start, whatever its size says, since the file may be growing.
+bool ReadWhole(int fd, off_t size_hint, std::vector<std::uint8_t>& contents) {
+  constexpr std::size_t kMoreRoom = 64 * 1024;
+  try {
+    contents.resize(static_cast<std::size_t>(size_hint) + 1);
+    std::size_t size = 0;
+    while (true) {
+      const std::optional<std::size_t> got =
+          ReadUpTo(fd, static_cast<off_t>(size), std::span<std::uint8_t>(contents).subspan(size));
+      if (!got) {
+        return false;
+      }
+      size += *got;
+      if (size < contents.size()) {
+        contents.resize(size);
+        return true;
+      }
+      contents.resize(size + kMoreRoom);
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// Extended attributes a new file would not carry: the user's own, ACLs and the like. Labels
+// the system puts on every new file ("security.") come with the new file anyway.
+bool HasAttributesToKeep(int fd) {
+  const ssize_t size = ::flistxattr(fd, nullptr, 0);
+  if (size <= 0) {
+    return false;
+  }
+  std::vector<char> names(static_cast<std::size_t>(size));
+  const ssize_t got = ::flistxattr(fd, names.data(), names.size());
+  if (got < 0) {
+    return true;  // they changed under us: keep whatever is there
+  }
+  for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+    const std::string_view name(names.data() + at);
+    if (!name.starts_with("security.")) {
+      return true;
+    }
+    at += name.size() + 1;
+  }
+  return false;
+}
+
+// The new contents in a temporary file beside target, renamed over it. Nothing when a
+// replacement would lose something (no temporary file can be made, or it cannot carry the
+// old file's owner and group) and nothing was changed: the caller then writes in place.
+std::optional<ReplaceFileOutcome> ReplaceByRename(
+    const std::filesystem::path& target, const struct stat* old_status,
+    const std::function<bool(const WritePiece&)>& produce, std::uint32_t checksum) {
+  const std::filesystem::path folder = target.parent_path();
+  // A hidden name beside the file, made unique by mkostemp. The file's own name is cut so that
+  // the temporary name stays within a file system's 255 bytes however long the file's name is.
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) about "." + string at -O3.
+  constexpr std::size_t kMaxNameInTemporary = 200;
+  std::string temporary_name = ".";
+  temporary_name += target.filename().string().substr(0, kMaxNameInTemporary);
+  temporary_name += ".XXXXXX";
+  std::string temporary = (folder / temporary_name).string();
+  FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (!fd.is_open()) {
+    if (old_status == nullptr) {
+      return Outcome(ReplaceFileResult::kCouldNotCreate);
+    }
+    return std::nullopt;
+  }
+
+  mode_t mode = 0666 & ~CurrentUmask();
+  if (old_status != nullptr) {
+    mode = old_status->st_mode & 07777;
+    // Only root may give a file away, and others only to a group they belong to; what the
+    // new file ends up with shows whether it could.
+    [[maybe_unused]] const int ignored = ::fchown(fd.get(), old_status->st_uid, old_status->st_gid);
+    struct stat made {};
+    if (::fstat(fd.get(), &made) != 0 || made.st_uid != old_status->st_uid ||
+        made.st_gid != old_status->st_gid) {
+      fd.Close();
+      ::unlink(temporary.c_str());
+      return std::nullopt;
+    }
+  }
+  off_t written_up_to = 0;
+  const WritePiece write = [&fd, &written_up_to](std::span<const std::uint8_t> piece) {
+    if (!WriteAllAt(fd.get(), written_up_to, piece)) {
+      return false;
+    }
+    written_up_to += static_cast<off_t>(piece.size());
+    return true;
+  };
+  struct stat written {};
+  bool ok = ::fchmod(fd.get(), mode) == 0 && produce(write) && ::fsync(fd.get()) == 0 &&
+            ::fstat(fd.get(), &written) == 0;
+  ok = fd.Close() && ok;
+  if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
+    SyncFolder(folder);
+    return Outcome(ReplaceFileResult::kReplaced, IdentityOf(written, checksum));
+  }
+  ::unlink(temporary.c_str());
+  return Outcome(ReplaceFileResult::kCouldNotWrite);
+}
+
+ReplaceFileOutcome WriteIntoOldFile(OldFile& old_file, std::span<const std::uint8_t> contents,
+                                    std::uint32_t checksum) {
+  switch (WriteInPlace(old_file.fd.get(), old_file.contents, contents)) {
+    case InPlaceWriteResult::kWritten:
+      break;
+    case InPlaceWriteResult::kKeptOldContents:
+      return Outcome(ReplaceFileResult::kCouldNotWrite);
+    case InPlaceWriteResult::kDamaged:
+      return Outcome(ReplaceFileResult::kDamaged);
+  }
+  // The contents are on the disk by now; a close that fails changes nothing of them.
+  struct stat written {};
+  const bool known = ::fstat(old_file.fd.get(), &written) == 0;
+  old_file.fd.Close();
+  // Without the new status the next comparison would see a change; zeros say just that.
+  return Outcome(ReplaceFileResult::kReplaced,
+                 known ? IdentityOf(written, checksum) : FileIdentity{});
+}
+
 }  // namespace
 
-ReplaceFileResult ReplaceFileContents(const std::string& path,
-                                      std::span<const std::uint8_t> contents) {
-  return ReplaceFileContentsWith(path,
-                                 [contents](const WritePiece& write) { return write(contents); });
+ReplaceFileOutcome ReplaceFileContents(const std::string& path,
+                                       std::span<const std::uint8_t> contents,
+                                       const ReplaceCheck& may_replace) {
+  if (path.empty()) {
+    return Outcome(ReplaceFileResult::kCouldNotCreate);
+  }
+  // Through a symbolic link (or a chain of them) to the file itself, so that the link stays
+  // and a temporary file lies beside the file it replaces, on the same file system.
+  const std::optional<std::filesystem::path> target = FileBehindLinks(path);
+  if (!target || !target->has_filename()) {
+    return Outcome(ReplaceFileResult::kCouldNotCreate);
+  }
+
+  // Opened for writing, as the file is to be written, so that a file its user may not write
+  // (a read-only backup) is refused here whichever way it would be replaced. Without
+  // O_NONBLOCK a FIFO at the path would block the open until some reader came.
+  OldFile old_file;
+  old_file.fd = FileDescriptor(::open(target->c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+  const bool exists = old_file.fd.is_open();
+  if (!exists && errno != ENOENT) {
+    return Outcome(ReplaceFileResult::kCouldNotCreate);
+  }
+  std::optional<FileIdentity> old_identity;
+  if (exists) {
+    if (::fstat(old_file.fd.get(), &old_file.status) != 0) {
+      return Outcome(ReplaceFileResult::kCouldNotWrite);
+    }
+    if (!S_ISREG(old_file.status.st_mode)) {
+      return Outcome(ReplaceFileResult::kCouldNotCreate);
+    }
+    if (!ReadWhole(old_file.fd.get(), old_file.status.st_size, old_file.contents)) {
+      return Outcome(ReplaceFileResult::kCouldNotWrite);
+    }
+    old_identity = IdentityOf(old_file.status, ContinueChecksum(0, old_file.contents));
+  }
+  if (may_replace && !may_replace(old_identity ? &*old_identity : nullptr)) {
+    return Outcome(ReplaceFileResult::kDeclined);
+  }
+
+  const std::uint32_t checksum = ContinueChecksum(0, contents);
+  const auto write_whole = [contents](const WritePiece& write) { return write(contents); };
+  if (!exists) {
+    return *ReplaceByRename(*target, nullptr, write_whole, checksum);
+  }
+  // Another name would keep the old contents; attributes would be lost with the old inode.
+  if (old_file.status.st_nlink == 1 && !HasAttributesToKeep(old_file.fd.get())) {
+    if (std::optional<ReplaceFileOutcome> replaced =
+            ReplaceByRename(*target, &old_file.status, write_whole, checksum)) {
+      return *replaced;
+    }
+  }
+  return WriteIntoOldFile(old_file, contents, checksum);
 }
 
 ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
@@ -85,57 +253,24 @@ ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
   if (path.empty()) {
     return ReplaceFileResult::kCouldNotCreate;
   }
-  // Through a symbolic link (or a chain of them) to the file itself, so that the link stays
-  // and the temporary file lies beside the file it replaces, on the same file system.
   const std::optional<std::filesystem::path> target = FileBehindLinks(path);
   if (!target || !target->has_filename()) {
     return ReplaceFileResult::kCouldNotCreate;
   }
-
-  struct stat old_file {};
-  mode_t mode = 0666 & ~CurrentUmask();
-  bool keep_owner = false;
-  if (::stat(target->c_str(), &old_file) == 0) {
-    // The rename needs only the folder's permission; a file its user may not write (a
-    // read-only backup) is refused as it would be by opening it for writing.
-    if (!S_ISREG(old_file.st_mode) || ::access(target->c_str(), W_OK) != 0) {
-      return ReplaceFileResult::kCouldNotCreate;
-    }
-    mode = old_file.st_mode & 07777;
-    keep_owner = true;
-  } else if (errno != ENOENT) {
+  struct stat old_status {};
+  const bool exists = ::stat(target->c_str(), &old_status) == 0;
+  if (!exists && errno != ENOENT) {
     return ReplaceFileResult::kCouldNotCreate;
   }
-
-  const std::filesystem::path folder = target->parent_path();
-  // A hidden name beside the file, made unique by mkostemp. The file's own name is cut so that
-  // the temporary name stays within a file system's 255 bytes however long the file's name is.
-  // Built by appending: GCC 12 warns falsely (-Wrestrict) about "." + string at -O3.
-  constexpr std::size_t kMaxNameInTemporary = 200;
-  std::string temporary_name = ".";
-  temporary_name += target->filename().string().substr(0, kMaxNameInTemporary);
-  temporary_name += ".XXXXXX";
-  std::string temporary = (folder / temporary_name).string();
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
+  // The rename needs only the folder's permission; a file its user may not write is refused
+  // as it would be by opening it for writing.
+  if (exists && (!S_ISREG(old_status.st_mode) || ::access(target->c_str(), W_OK) != 0)) {
     return ReplaceFileResult::kCouldNotCreate;
   }
-
-  if (keep_owner) {
-    // Only root may give a file away; for anyone else the owner is already theirs.
-    [[maybe_unused]] const int ignored = ::fchown(fd, old_file.st_uid, old_file.st_gid);
-  }
-  const WritePiece write = [fd](std::span<const std::uint8_t> piece) {
-    return WriteAll(fd, piece);
-  };
-  bool written = ::fchmod(fd, mode) == 0 && produce(write) && ::fsync(fd) == 0;
-  written = (::close(fd) == 0) && written;
-  if (written && ::rename(temporary.c_str(), target->c_str()) == 0) {
-    SyncFolder(folder);
-    return ReplaceFileResult::kReplaced;
-  }
-  ::unlink(temporary.c_str());
-  return ReplaceFileResult::kCouldNotWrite;
+  // The file's identity is not kept for a file made piece by piece: no checksum is needed.
+  const std::optional<ReplaceFileOutcome> outcome =
+      ReplaceByRename(*target, exists ? &old_status : nullptr, produce, 0);
+  return outcome ? outcome->result : ReplaceFileResult::kCouldNotCreate;
 }
 
 }  // namespace logo

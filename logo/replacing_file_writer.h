@@ -1,11 +1,17 @@
-// Replacing a file's contents safely: the new contents go to a temporary file in the same
-// folder, which is flushed to the disk and then renamed over the old file in one step. Until
-// that rename the old file is untouched, so a failure (a full disk, an I/O error, the program
-// killed) leaves it exactly as it was and no temporary file behind.
+// Replacing a file's contents without losing what the file is.
+//
+// The old file is first read whole and handed to the caller's check, which may stop the
+// write. Then, when a replacement keeps everything (one name, an owner and group the new file
+// can carry, no extended attributes, a folder that takes a new file), the new contents go to
+// a temporary file beside it, which is flushed to the disk and renamed over the old file in
+// one step: until then the old file is untouched, so any failure leaves it exactly as it was.
+// Otherwise the new contents are written into the existing file (in_place_file_writer.h),
+// which keeps every name, the owner, the group and the attributes; a failure there is undone
+// by writing the old contents back.
 //
 // A path that is a symbolic link has the file it points to replaced; the link stays. The
-// replaced file keeps its permission bits (and, where allowed, its owner); a new file gets
-// the bits a newly created file would get (0666 less the umask).
+// file keeps its permission bits (and owner and group); a new file gets the bits a newly
+// created file would get (0666 less the umask).
 #pragma once
 
 #include <cstdint>
@@ -13,25 +19,46 @@
 #include <span>
 #include <string>
 
+#include "logo/file_identity.h"
+
 namespace logo {
 
 enum class ReplaceFileResult {
   kReplaced,
-  // Nothing was written: the path names something other than a file, or no temporary file
-  // can be made in its folder (a read-only or missing folder, no permission).
+  // Nothing was written: the path names something other than a file, a file its user may
+  // not open for writing, or no file and a folder where none can be made.
   kCouldNotCreate,
-  // The temporary file was made but writing, flushing or renaming it failed; it is removed
-  // and the old file is as it was.
+  // Reading the old file, or writing, flushing or renaming the new contents failed; the old
+  // file is as it was and no temporary file is left.
   kCouldNotWrite,
+  // Writing in place failed part-way and writing the old contents back failed too: the file
+  // may hold neither.
+  kDamaged,
+  // The caller's check refused the old file; nothing was written.
+  kDeclined,
 };
 
-ReplaceFileResult ReplaceFileContents(const std::string& path,
-                                      std::span<const std::uint8_t> contents);
+struct ReplaceFileOutcome {
+  ReplaceFileResult result = ReplaceFileResult::kCouldNotCreate;
+  // What the file is after a replacement: its identity with the checksum of contents.
+  FileIdentity written;
+};
 
-// The same for contents made piece by piece, so that a large file need not be held whole:
-// produce is given a write function that takes the next piece and returns false once writing
-// failed; produce returns whether all of the contents were made and written. When it returns
-// false the old file is kept, as for any failure to write (kCouldNotWrite).
+// Asked once the old file was read, with its identity, or nullptr when there is none yet;
+// false leaves everything as it is.
+using ReplaceCheck = std::function<bool(const FileIdentity* old_file)>;
+
+ReplaceFileOutcome ReplaceFileContents(const std::string& path,
+                                       std::span<const std::uint8_t> contents,
+                                       const ReplaceCheck& may_replace = {});
+
+// For a file the program makes whole and that is too large to hold at once (a sheet of every
+// picture), never for the database: the contents are made piece by piece into a temporary
+// file beside path, which is renamed over the old file, so the old file is kept on every
+// failure. produce is given a write function that takes the next piece and returns false once
+// writing failed; produce returns whether all of the contents were made and written
+// (kCouldNotWrite when not). A file whose owner and group a new file cannot carry is refused
+// (kCouldNotCreate) rather than given away.
 using WritePiece = std::function<bool(std::span<const std::uint8_t>)>;
 ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
                                           const std::function<bool(const WritePiece&)>& produce);

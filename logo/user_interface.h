@@ -32,6 +32,9 @@ class UserInterface {
 
   // Shows text in a modal message box with an OK button and waits for it.
   virtual void ShowMessage(std::string_view text) = 0;
+  // Asks text in a modal message box with Yes and No; true for Yes. Closing the box any other
+  // way (Escape) answers No.
+  virtual bool AskYesNo(std::string_view text) = 0;
   // The platform's open-file dialog; the chosen file's full path, or nothing on cancel.
   virtual std::optional<std::string> ChooseFileToOpen(const FileFilter& filter) = 0;
 };

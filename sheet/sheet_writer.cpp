@@ -125,6 +125,8 @@ bool WriteSheet(const logo::LogoCollection& collection, const SheetLayout& layou
       refusal = messages::Fill(messages::kCouldNotCreateSheet, {path});
       return false;
     case logo::ReplaceFileResult::kCouldNotWrite:
+    case logo::ReplaceFileResult::kDamaged:   // only an in-place write gives these two,
+    case logo::ReplaceFileResult::kDeclined:  // and a sheet is never written in place
       break;
   }
   refusal = messages::Fill(messages::kCouldNotWriteSheet, {path});

@@ -6,6 +6,7 @@
 #include "framework/framework_texts.h"
 #include "framework/menu.h"
 #include "framework/message_box.h"
+#include "framework/standard_ids.h"
 #include "framework/win_app.h"
 #include "framework/wnd.h"
 #include "logo/single_byte_text.h"
@@ -58,6 +59,10 @@ void ShellUserInterface::RepaintPreview() {
 
 void ShellUserInterface::ShowMessage(std::string_view text) {
   AfxMessageBox(logo::Windows1252ToUtf8(text));
+}
+
+bool ShellUserInterface::AskYesNo(std::string_view text) {
+  return AfxMessageBox(logo::Windows1252ToUtf8(text), MB_YESNO) == IDYES;
 }
 
 std::optional<std::string> ShellUserInterface::ChooseFileToOpen(const logo::FileFilter& filter) {

@@ -8,7 +8,8 @@
 //   reach another command's handler (38000 + 19600 would be File > New).
 // - RefreshMenuBar redraws the menu bar; RepaintPreview repaints the main window and its view
 //   at once, invalidating and erasing all of it.
-// - ShowMessage is the framework's message box, ChooseFileToOpen its open-file dialog.
+// - ShowMessage is the framework's message box, AskYesNo the same with Yes and No
+//   (MB_YESNO), ChooseFileToOpen its open-file dialog.
 #pragma once
 
 #include <optional>
@@ -23,6 +24,7 @@ class ShellUserInterface : public logo::UserInterface {
   void RefreshMenuBar() override;
   void RepaintPreview() override;
   void ShowMessage(std::string_view text) override;
+  bool AskYesNo(std::string_view text) override;
   std::optional<std::string> ChooseFileToOpen(const logo::FileFilter& filter) override;
 };
 

@@ -25,6 +25,11 @@ void StderrUserInterface::ShowMessage(std::string_view text) {
   std::cerr << program_name_ << ": " << text << '\n';
 }
 
+bool StderrUserInterface::AskYesNo(std::string_view text) {
+  std::cerr << program_name_ << ": " << text << '\n';
+  return false;
+}
+
 std::optional<std::string> StderrUserInterface::ChooseFileToOpen(const logo::FileFilter&) {
   return std::nullopt;
 }

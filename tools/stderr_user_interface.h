@@ -16,6 +16,9 @@ class StderrUserInterface : public logo::UserInterface {
   void RefreshMenuBar() override;
   void RepaintPreview() override;
   void ShowMessage(std::string_view text) override;
+  // Nobody is there to answer: the question is written like a message and answered No, so
+  // that a tool never overwrites what another program wrote.
+  bool AskYesNo(std::string_view text) override;
   // A tool runs without a person to ask: the dialog is always cancelled.
   std::optional<std::string> ChooseFileToOpen(const logo::FileFilter& filter) override;
 

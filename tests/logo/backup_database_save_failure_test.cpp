@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 using logo_test::Bytes;
 using logo_test::DatabaseFile;
 using logo_test::MakeStoredRecord;
+using logo_test::NamesIn;
 using logo_test::ReadFile;
 using logo_test::SampleHeader;
 using logo_test::ScratchFileSystem;

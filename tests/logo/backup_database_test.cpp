@@ -45,23 +45,6 @@ LogoBitmap PictureOf(const StoredRecord& stored) {
   return picture;
 }
 
-// A database as the save lays it out: the sample header, the count, list entries with offset
-// 80 + 8n + 158i and value 0x004004D2 + i, two zero bytes, the records.
-Bytes DatabaseFileAsSaved(const std::vector<StoredRecord>& records) {
-  const auto n = static_cast<std::uint32_t>(records.size());
-  Bytes file = SampleHeader();
-  logo_test::AppendBigEndian(file, n, 2);
-  for (std::uint32_t i = 0; i < n; ++i) {
-    logo_test::AppendBigEndian(file, 80 + 8 * n + 158 * i, 4);
-    logo_test::AppendBigEndian(file, 0x004004D2 + i, 4);
-  }
-  file.insert(file.end(), {0x00, 0x00});
-  for (const StoredRecord& record : records) {
-    file.insert(file.end(), record.begin(), record.end());
-  }
-  return file;
-}
-
 class BackupDatabase : public logo_test::DatabaseFixture {};
 
 TEST_F(BackupDatabase, LoadsEveryRecordInFileOrderAndShowsTheFirst) {
@@ -240,7 +223,7 @@ TEST_F(BackupDatabase, LoadImportAndSaveWritesTheImportedPictureLast) {
   picture.SetPixel(13, 71);
   std::vector<StoredRecord> expected = records;
   expected.push_back(LogoRecord::FromName("mylogo", picture).StoredForm());
-  EXPECT_EQ(ReadFile(DatabasePath()), DatabaseFileAsSaved(expected));
+  EXPECT_EQ(ReadFile(DatabasePath()), logo_test::DatabaseFileAsSaved(SampleHeader(), expected));
 }
 
 TEST_F(BackupDatabase, TenLoadAndSaveCyclesLeaveTheFileAsTheFirstSaveWroteIt) {
@@ -265,7 +248,9 @@ TEST_F(BackupDatabase, TenLoadAndSaveCyclesLeaveTheFileAsTheFirstSaveWroteIt) {
   }
 }
 
-TEST_F(BackupDatabase, NameFieldsAreKeptByteForByte) {
+// A name field is kept up to and including its terminator and zeroed after it, as every
+// record is made; one without a terminator is all name and keeps its 32 bytes.
+TEST_F(BackupDatabase, NameFieldsAreSavedAsTheStoreMakesEveryRecord) {
   StoredRecord full = MakeStoredRecord("", 1);
   for (std::size_t i = 0; i < kNameFieldBytes; ++i) {
     full[i] = static_cast<std::uint8_t>('A' + i % 26);  // no zero byte anywhere in the field
@@ -274,32 +259,13 @@ TEST_F(BackupDatabase, NameFieldsAreKeptByteForByte) {
   for (std::size_t i = 4; i < kNameFieldBytes; ++i) {
     stray[i] = 0xE9;  // bytes after the terminator, as another program may leave them
   }
-  const Bytes file = DatabaseFile(SampleHeader(), 2, {full, stray});
-  WriteFile(DatabasePath(), file);
+  WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 2, {full, stray}));
   ASSERT_TRUE(Load());
   EXPECT_EQ(ui_.calls, LoadCalls({"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF", "abc"}));
   ASSERT_TRUE(Save());
-  const Bytes saved = ReadFile(DatabasePath());
-  ASSERT_EQ(saved.size(), 80u + 2 * (8 + 158));
-  EXPECT_EQ(Bytes(saved.begin() + 96, saved.end()), Bytes(file.begin() + 96, file.end()));
-}
-
-TEST_F(BackupDatabase, SaveThroughASymbolicLinkReplacesTheFileItNames) {
-  fs::create_directory(dir_ / "backup");
-  const fs::path target = dir_ / "backup" / "LogoferryDB.PDB";
-  WriteFile(target, DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("old", 1)}));
-  const fs::path link = dir_ / "LogoferryDB.PDB";  // the settings file names the link
-  fs::create_symlink("backup/LogoferryDB.PDB", link);
-
-  ASSERT_TRUE(Load());
-  store_.collection.AppendRecord("new", LogoBitmap{});
-  ASSERT_TRUE(Save());
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(fs::read_symlink(link), "backup/LogoferryDB.PDB");
-  EXPECT_EQ(ReadFile(target).size(), 80u + 2 * (8 + 158));
-  EXPECT_EQ(NamesIn(dir_ / "backup"), std::vector<std::string>{"LogoferryDB.PDB"});
-  EXPECT_EQ(NamesIn(dir_.Path()),
-            (std::vector<std::string>{"LogoferryDB.PDB", "Logoscope.ini", "backup"}));
+  EXPECT_EQ(ReadFile(DatabasePath()),
+            logo_test::DatabaseFileAsSaved(SampleHeader(), {full, MakeStoredRecord("abc", 2)}))
+      << "\"abc\", then 29 zeros";
 }
 
 TEST_F(BackupDatabase, SaveKeepsThePermissionBitsOfTheFileItReplaces) {

@@ -35,6 +35,7 @@ using logo_test::Bytes;
 using logo_test::BytesOf;
 using logo_test::DatabaseFile;
 using logo_test::MakeStoredRecord;
+using logo_test::NamesIn;
 using logo_test::ReadFile;
 using logo_test::RecordingUserInterface;
 using logo_test::SampleHeader;
@@ -66,15 +67,6 @@ LogoBitmap FirstRowDark() {
 void WriteSparseFile(const fs::path& path, const std::string& start, std::size_t size) {
   WriteFile(path, start);
   fs::resize_file(path, size);
-}
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // How many bytes this process has read through system calls so far.

@@ -1,6 +1,7 @@
 // Faults injected into the save: the process killed in the middle of writing a large
 // database, the final rename refused, and paths that lead through symbolic links to a file,
-// to no file, or to somewhere nothing can be written. After each the database is the old one
+// to no file, or to somewhere nothing can be written (every test of the save through links
+// is here). After each the database is the old one
 // byte for byte or the complete new one; after a failure the program saw, nothing is left
 // beside it. (A full disk, a file-size limit, a read-only folder and a folder in the
 // database's place are in backup_database_save_failure_test.cpp.)
@@ -32,6 +33,7 @@ namespace fs = std::filesystem;
 using logo_test::Bytes;
 using logo_test::DatabaseFile;
 using logo_test::MakeStoredRecord;
+using logo_test::NamesIn;
 using logo_test::ReadFile;
 using logo_test::RecordingUserInterface;
 using logo_test::SampleHeader;
@@ -242,6 +244,24 @@ TEST_F(SaveFaultInjection, DatabaseWithALongNameStillSaves) {
   EXPECT_EQ(Told(), Only(messages::kReinstallDatabase));
   EXPECT_EQ(ReadFile(database).size(), 412u);
   EXPECT_EQ(NamesIn(folder), std::vector<std::string>{database.filename().string()});
+}
+
+TEST_F(SaveFaultInjection, SaveThroughASymbolicLinkReplacesTheFileItNames) {
+  fs::create_directory(dir_ / "backup");
+  const fs::path target = dir_ / "backup" / "LogoferryDB.PDB";
+  WriteFile(target, DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("old", 1)}));
+  const fs::path link = dir_ / "LogoferryDB.PDB";  // the settings file names the link
+  fs::create_symlink("backup/LogoferryDB.PDB", link);
+
+  ASSERT_TRUE(Load());
+  store_.collection.AppendRecord("new", LogoBitmap{});
+  ASSERT_TRUE(Save());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "backup/LogoferryDB.PDB");
+  EXPECT_EQ(ReadFile(target).size(), 80u + 2 * (8 + 158));
+  EXPECT_EQ(NamesIn(dir_ / "backup"), std::vector<std::string>{"LogoferryDB.PDB"});
+  EXPECT_EQ(NamesIn(dir_.Path()),
+            (std::vector<std::string>{"LogoferryDB.PDB", "Logoscope.ini", "backup"}));
 }
 
 // Through links the save reaches the file they name and replaces that file, beside it, so

@@ -14,10 +14,14 @@ namespace logo_test {
 
 class ScratchFileSystem {
  public:
-  // Mounts a tmpfs of size (for instance "16k") on directory, which must exist.
-  ScratchFileSystem(std::filesystem::path directory, const std::string& size)
+  // Mounts a tmpfs of size (for instance "16k") on directory, which must exist, with at most
+  // inodes files and folders (its root among them) when inodes is above 0.
+  ScratchFileSystem(std::filesystem::path directory, const std::string& size, int inodes = 0)
       : directory_(std::move(directory)) {
-    const std::string options = "size=" + size + ",mode=0755";
+    std::string options = "size=" + size + ",mode=0755";
+    if (inodes > 0) {
+      options += ",nr_inodes=" + std::to_string(inodes);
+    }
     if (::mount("none", directory_.c_str(), "tmpfs", 0, options.c_str()) == 0) {
       mounted_ = true;
     } else {

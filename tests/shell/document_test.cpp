@@ -29,6 +29,9 @@ using ::testing::ElementsAre;
 
 constexpr char kOpenDialog[] = "file dialog [Open] All Files (*.*)";
 constexpr char kReinstall[] = "message [Logoscope] Reinstall the Logoferry backup database.";
+constexpr char kChangedSinceRead[] =
+    "message [Logoscope] LogoferryDB.PDB was changed by another program after Logoscope read "
+    "it. Saving replaces those changes with Logoscope's pictures. Save anyway?";
 
 class DocumentTest : public ShellTest {
  protected:
@@ -225,6 +228,31 @@ TEST_P(SaveTest, WritesTheWholeCollectionIntoTheDatabaseAndNeverTheGraphicFile) 
   EXPECT_EQ(logo_test::ReadFile(DatabasePath()),
             DatabaseBytes({{"base", PictureWith({{0, 0}})}, {"mylogo", PictureWith({{4, 4}})}}));
   EXPECT_EQ(Caption(), "mylogo.nol - Logoscope");
+}
+
+// Another program (the handheld's synchronisation) rewrites the database after the start.
+TEST_F(DocumentTest, SaveAsksBeforeReplacingADatabaseChangedSinceTheLoad) {
+  const logo_test::Bytes synced = DatabaseBytes({{"synced", PictureWith({{2, 2}})}});
+  logo_test::WriteFile(DatabasePath(), synced);
+
+  answerer_.Then(ModalAnswerer::PressEscape());
+  TriggerFileMenuItem(ID_DATABASE_SAVE);
+  EXPECT_THAT(answerer_.Seen(), ElementsAre(kChangedSinceRead));
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()), synced) << "No writes nothing";
+
+  answerer_.Then(ModalAnswerer::PressYes());
+  answerer_.Then(ModalAnswerer::PressOk());
+  TriggerFileMenuItem(ID_DATABASE_SAVE);
+  EXPECT_THAT(answerer_.Seen(), ElementsAre(kChangedSinceRead, kChangedSinceRead, kReinstall));
+  const logo_test::Bytes ours = DatabaseBytes({{"base", PictureWith({{0, 0}})}});
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()), ours);
+
+  answerer_.Then(ModalAnswerer::PressOk());
+  TriggerFileMenuItem(ID_DATABASE_SAVE);
+  EXPECT_THAT(answerer_.Seen(),
+              ElementsAre(kChangedSinceRead, kChangedSinceRead, kReinstall, kReinstall))
+      << "the program's own save is not another program's change";
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()), ours);
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuOrKey, SaveTest,

@@ -1,10 +1,12 @@
 #include "tests/shell/modal_answerer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace shell_test {
 
@@ -90,6 +92,22 @@ ModalAnswerer::Answer ModalAnswerer::PressOk() {
       }
     }
   };
+}
+
+ModalAnswerer::Answer ModalAnswerer::PressYes() {
+  return [](QWidget& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    QAbstractButton* yes = box == nullptr ? nullptr : box->button(QMessageBox::Yes);
+    if (yes == nullptr) {
+      Cancel()(dialog);  // no Yes to press: the test sees the box stay unanswered
+      return;
+    }
+    yes->click();
+  };
+}
+
+ModalAnswerer::Answer ModalAnswerer::PressEscape() {
+  return [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); };
 }
 
 ModalAnswerer::Answer ModalAnswerer::OpenFile(std::string path) {

@@ -31,6 +31,10 @@ class ModalAnswerer {
 
   // Presses the message box's OK (or the dialog's default button).
   static Answer PressOk();
+  // Presses the message box's Yes.
+  static Answer PressYes();
+  // Presses Escape in the dialog, as a user does to answer No or to cancel.
+  static Answer PressEscape();
   // Types path into the file dialog and opens it.
   static Answer OpenFile(std::string path);
   // Cancels whatever dialog is open.

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "shell/program_state.h"
+#include "tests/support/database_builder.h"
 #include "tests/support/framework_widgets.h"
 
 namespace shell_test {
@@ -28,31 +29,11 @@ logo::LogoBitmap PictureWith(const std::vector<std::pair<int, int>>& pixels) {
 }
 
 logo_test::Bytes DatabaseBytes(const std::vector<NamedPicture>& pictures) {
-  const std::size_t count = pictures.size();
-  logo_test::Bytes bytes(76, 0);
-  const std::string name = "LogoferryDB";
-  std::copy(name.begin(), name.end(), bytes.begin());
-  const auto put16 = [&bytes](std::size_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-    bytes.push_back(static_cast<std::uint8_t>(value));
-  };
-  const auto put32 = [&put16](std::size_t value) {
-    put16(value >> 16);
-    put16(value & 0xFFFF);
-  };
-  put16(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    put32(80 + 8 * count + 158 * i);
-    put32(0x004004D2 + i);
-  }
-  put16(0);
+  std::vector<logo_test::StoredRecord> records;
   for (const NamedPicture& picture : pictures) {
-    std::uint8_t field[32] = {};
-    std::copy_n(picture.name.begin(), std::min<std::size_t>(picture.name.size(), 31), field);
-    bytes.insert(bytes.end(), std::begin(field), std::end(field));
-    bytes.insert(bytes.end(), picture.picture.bytes.begin(), picture.picture.bytes.end());
+    records.push_back(logo_test::StoredRecordOf(picture.name, picture.picture));
   }
-  return bytes;
+  return logo_test::DatabaseFileAsSaved(logo_test::SampleHeader(), records);
 }
 
 logo_test::Bytes NolFileBytes(const logo::LogoBitmap& picture) {

@@ -13,6 +13,7 @@
 
 #include "res/resource.h"
 #include "shell/program_state.h"
+#include "tests/faults/file_system_faults.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/framework_widgets.h"
 
@@ -142,6 +143,32 @@ TEST_F(StartTest, AFailedLoadLeavesNothingOnScreenAndRunsNoCommand) {
   EXPECT_FALSE(SendCommand(ID_APP_ABOUT));
   EXPECT_EQ(App().Run(), -1);
   EXPECT_EQ(answerer_.Seen().size(), 1u) << answerer_.SeenAsOneLine();
+}
+
+// The disk fails part-way through the records: the load fails with its message, the program
+// ends with -1 and nothing is saved.
+TEST_F(StartTest, AReadErrorPartWayThroughTheDatabaseFailsTheLoadAndSavesNothing) {
+  std::vector<NamedPicture> pictures;
+  for (int i = 0; i < 1'100; ++i) {
+    pictures.push_back({"p" + std::to_string(i), PictureWith({{i % 14, i % 72}})});
+  }
+  WriteDatabaseAndSettings(pictures);
+  const logo_test::Bytes before = logo_test::ReadFile(DatabasePath());
+  answerer_.Then(ModalAnswerer::PressOk());
+  // The database's calls: open, fstat, the header, the record list, then the records in
+  // blocks of 512; the second block's read fails.
+  ArmFileSystemFaultOn("LogoferryDB.PDB", 6, 0);
+  const bool started = Start();
+  DisarmFileSystemFault();
+  ASSERT_NE(FailedFileSystemCall(), nullptr);
+  EXPECT_STREQ(FailedFileSystemCall(), "pread");
+  ASSERT_TRUE(started);
+  EXPECT_EQ(App().EndStatus(), -1);
+  EXPECT_THAT(answerer_.Seen(),
+              ElementsAre("message [Logoscope] Couldn't open LogoferryDB.PDB file for reading."));
+  EXPECT_EQ(Program().store.collection.Count(), 0);
+  EXPECT_EQ(App().Run(), -1);
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()), before);
 }
 
 TEST_F(StartTest, AFileOnTheCommandLineIsImportedAfterTheDatabase) {

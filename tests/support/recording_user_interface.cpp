@@ -21,6 +21,16 @@ void RecordingUserInterface::ShowMessage(std::string_view text) {
   calls.push_back(std::string(kMessagePrefix) + std::string(text));
 }
 
+bool RecordingUserInterface::AskYesNo(std::string_view text) {
+  calls.push_back("AskYesNo " + std::string(text));
+  if (yes_no_answers.empty()) {
+    return false;
+  }
+  const bool answer = yes_no_answers.front();
+  yes_no_answers.pop_front();
+  return answer;
+}
+
 std::optional<std::string> RecordingUserInterface::ChooseFileToOpen(
     const logo::FileFilter& filter) {
   calls.push_back("ChooseFileToOpen " + filter.description + "|" + filter.pattern);

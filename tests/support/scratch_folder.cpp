@@ -1,5 +1,6 @@
 #include "tests/support/scratch_folder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,6 +30,15 @@ ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& dire
 ScopedWorkingDirectory::~ScopedWorkingDirectory() {
   std::error_code ignored;
   std::filesystem::current_path(previous_, ignored);
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace logo_test

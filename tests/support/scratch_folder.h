@@ -1,12 +1,15 @@
 // Scratch folders for tests and benchmarks: a fresh temporary folder that is removed with
-// everything in it, and a scope that works in another folder and returns afterwards (the
-// database load finds its settings file in the working directory).
+// everything in it, a scope that works in another folder and returns afterwards (the
+// database load finds its settings file in the working directory), and the names a folder
+// holds (to see that nothing, no temporary file, was left behind).
 //
 // Plain C++ with no test framework, so that benchmarks can use it too.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace logo_test {
 
@@ -39,5 +42,8 @@ class ScopedWorkingDirectory {
  private:
   std::filesystem::path previous_;
 };
+
+// The names in folder, sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
 }  // namespace logo_test

@@ -1,0 +1,36 @@
+// FileIdentity: what a file was when the program read or wrote it, so that a later look can
+// tell whether another program has changed it since.
+//
+// Device, inode, size and modification time (to the nanosecond) change with nearly every
+// write, but not with all: the kernel takes file times from a clock that advances in ticks of
+// a few milliseconds, and a program that rewrites a file in place at the same size keeps its
+// inode. A checksum of the whole contents closes that gap.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <span>
+
+namespace logo {
+
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified_seconds = 0;
+  std::int64_t modified_nanoseconds = 0;
+  std::uint32_t checksum = 0;
+
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// The checksum of contents, continuing from checksum (0 to begin with): feeding a file in
+// pieces, in order, gives the checksum of the whole.
+std::uint32_t ContinueChecksum(std::uint32_t checksum, std::span<const std::uint8_t> contents);
+
+// The identity of the file status describes, whose whole contents have the given checksum.
+FileIdentity IdentityOf(const struct stat& status, std::uint32_t checksum);
+
+}  // namespace logo

@@ -1,0 +1,66 @@
+#include "logo/posix_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace logo {
+
+FileDescriptor::~FileDescriptor() {
+  Close();
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+bool FileDescriptor::Close() {
+  if (fd_ < 0) {
+    return true;
+  }
+  // Linux releases the descriptor even when close fails, EINTR included: retrying could
+  // close a descriptor another thread has just been given.
+  const bool closed = ::close(fd_) == 0;
+  fd_ = -1;
+  return closed;
+}
+
+std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t> buffer) {
+  std::size_t size = 0;
+  while (size < buffer.size()) {
+    const ssize_t got =
+        ::pread(fd, buffer.data() + size, buffer.size() - size, offset + static_cast<off_t>(size));
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      return std::nullopt;
+    }
+    if (got == 0) {
+      break;
+    }
+    size += static_cast<std::size_t>(got);
+  }
+  return size;
+}
+
+bool WriteAllAt(int fd, off_t offset, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+    offset += static_cast<off_t>(written);
+  }
+  return true;
+}
+
+}  // namespace logo

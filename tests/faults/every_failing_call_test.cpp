@@ -1,0 +1,258 @@
+// The load, the save (by rename and in place) and the import of a Nokia file with each call
+// to the file system failing in turn, N = 1, 2, ... until the operation runs without reaching
+// the fault. After each run: the message that belongs to the failure, no descriptor left
+// open, no temporary file left, and the database byte for byte the old one or the complete
+// new one; "may be damaged" only where an in-place write could not be undone either.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "logo/backup_database.h"
+#include "logo/graphic_file.h"
+#include "logo/logo_store.h"
+#include "logo/messages.h"
+#include "tests/faults/file_system_faults.h"
+#include "tests/support/database_builder.h"
+#include "tests/support/files.h"
+#include "tests/support/recording_user_interface.h"
+#include "tests/support/scratch_folder.h"
+
+namespace logo {
+namespace {
+
+namespace fs = std::filesystem;
+using logo_test::Bytes;
+using logo_test::MakeStoredRecord;
+using logo_test::NamesIn;
+using logo_test::ReadFile;
+using logo_test::RecordingUserInterface;
+using logo_test::SampleHeader;
+using logo_test::StoredRecord;
+using logo_test::WriteFile;
+
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    ++count;
+  }
+  return count;
+}
+
+std::vector<StoredRecord> Records(std::size_t count, std::uint8_t seed) {
+  std::vector<StoredRecord> records;
+  for (std::size_t i = 0; i < count; ++i) {
+    records.push_back(
+        MakeStoredRecord("r" + std::to_string(i), static_cast<std::uint8_t>(seed + i)));
+  }
+  return records;
+}
+
+std::vector<StoredRecord> StoredFormsOf(const LogoCollection& collection) {
+  std::vector<StoredRecord> stored;
+  for (const LogoRecord& record : collection) {
+    stored.push_back(record.StoredForm());
+  }
+  return stored;
+}
+
+// Runs operation once for each n = 1, 2, ... with the nth file-system call failing (and, when
+// lasting, every call after it), until a run reaches no fault. prepare runs before each run
+// and check after it, both with no fault armed. The names of the calls that failed.
+std::set<std::string> ForEveryFailingCall(bool lasting, const std::function<void()>& prepare,
+                                          const std::function<bool()>& operation,
+                                          const std::function<void(bool succeeded)>& check) {
+  std::set<std::string> failed;
+  for (long n = 1; n < 100'000; ++n) {
+    prepare();
+    const std::size_t descriptors = OpenDescriptors();
+    ArmFileSystemFault(n, lasting ? 1 : 0);
+    const bool succeeded = operation();
+    const long calls = DisarmFileSystemFault();
+    const char* call = FailedFileSystemCall();
+    SCOPED_TRACE("call " + std::to_string(n) + " failing: " + (call == nullptr ? "none" : call));
+    EXPECT_EQ(OpenDescriptors(), descriptors) << "a descriptor was left open";
+    check(succeeded);
+    if (call == nullptr) {
+      EXPECT_LT(calls, n);
+      EXPECT_TRUE(succeeded) << "the run without a fault must succeed";
+      return failed;
+    }
+    failed.insert(call);
+    if (::testing::Test::HasFailure()) {
+      return failed;  // the first broken run says enough
+    }
+  }
+  ADD_FAILURE() << "the operation never ran without reaching the fault";
+  return failed;
+}
+
+class EveryFailingCall : public ::testing::Test {
+ protected:
+  [[nodiscard]] fs::path database() const { return dir_ / "LogoferryDB.PDB"; }
+
+  // The database holds old_records, is loaded, and the store then holds new_records.
+  void PrepareSave(const std::vector<StoredRecord>& old_records,
+                   const std::vector<StoredRecord>& new_records) {
+    WriteFile(database(),
+              logo_test::DatabaseFile(SampleHeader(),
+                                      static_cast<std::uint16_t>(old_records.size()), old_records));
+    state_ = DatabaseState();
+    store_ = LogoStore();
+    ASSERT_TRUE(LoadDatabaseAt(database().string(), state_, store_, ui_));
+    store_ = LogoStore();
+    for (const StoredRecord& record : new_records) {
+      store_.collection.AppendRecord(LogoRecord::FromStoredForm(record));
+    }
+    ui_ = RecordingUserInterface();
+  }
+
+  logo_test::ScratchFolder dir_;
+  DatabaseState state_;
+  LogoStore store_;
+  RecordingUserInterface ui_;
+};
+
+// Three blocks of records, so that a read fails part-way through the records too.
+TEST_F(EveryFailingCall, LoadTellsItCouldNotReadAndKeepsNothing) {
+  const std::vector<StoredRecord> records = Records(1'100, 1);
+  const Bytes file = logo_test::DatabaseFile(SampleHeader(), 1'100, records);
+  WriteFile(database(), file);
+  const std::set<std::string> failed = ForEveryFailingCall(
+      false,
+      [&] {
+        state_ = DatabaseState();
+        store_ = LogoStore();
+        ui_ = RecordingUserInterface();
+      },
+      [&] { return LoadDatabaseAt(database().string(), state_, store_, ui_); },
+      [&](bool loaded) {
+        EXPECT_EQ(ReadFile(database()), file);
+        if (loaded) {
+          EXPECT_EQ(StoredFormsOf(store_.collection), records);
+          EXPECT_EQ(ui_.calls.size(), records.size() + 2);
+        } else {
+          EXPECT_EQ(ui_.calls, std::vector<std::string>{
+                                   "ShowMessage " + std::string(messages::kCouldNotReadDatabase)});
+          EXPECT_EQ(store_.collection.Count(), 0);
+        }
+      });
+  for (const char* call : {"open", "fstat", "pread"}) {
+    EXPECT_TRUE(failed.contains(call)) << call;
+  }
+}
+
+TEST_F(EveryFailingCall, SaveByRenameKeepsTheOldDatabaseOrWritesTheWholeNewOne) {
+  const std::vector<StoredRecord> old_records = Records(3, 1);
+  const std::vector<StoredRecord> new_records = Records(4, 9);
+  const Bytes old_file = logo_test::DatabaseFile(SampleHeader(), 3, old_records);
+  const Bytes new_file = logo_test::DatabaseFileAsSaved(SampleHeader(), new_records);
+  const std::set<std::string> failed = ForEveryFailingCall(
+      false, [&] { PrepareSave(old_records, new_records); },
+      [&] { return SaveDatabase(state_, store_, ui_); },
+      [&](bool saved) {
+        EXPECT_EQ(NamesIn(dir_.Path()), std::vector<std::string>{"LogoferryDB.PDB"})
+            << "no temporary file is left";
+        if (saved) {
+          EXPECT_EQ(ReadFile(database()), new_file);
+          EXPECT_EQ(ui_.Messages(),
+                    std::vector<std::string>{std::string(messages::kReinstallDatabase)});
+        } else {
+          EXPECT_EQ(ReadFile(database()), old_file);
+          ASSERT_EQ(ui_.calls.size(), 1u);
+          EXPECT_TRUE(ui_.Messages() == std::vector<std::string>{std::string(
+                                            messages::kCouldNotOpenDatabaseForWriting)} ||
+                      ui_.Messages() ==
+                          std::vector<std::string>{std::string(messages::kCouldNotWriteDatabase)})
+              << ui_.calls[0];
+        }
+      });
+  for (const char* call :
+       {"open", "pread", "mkostemp", "fchmod", "pwrite", "fsync", "close", "rename"}) {
+    EXPECT_TRUE(failed.contains(call)) << call;
+  }
+}
+
+// A second hard link makes the save write in place. A fault that lasts (a disk that has gone
+// bad) also stops the old contents from being written back: only then may the file be
+// damaged, and the user is told so.
+TEST_F(EveryFailingCall, SaveInPlaceUndoesAFailedWriteOrSaysTheFileMayBeDamaged) {
+  const std::vector<StoredRecord> old_records = Records(3, 1);
+  struct Case {
+    const char* what;
+    std::vector<StoredRecord> new_records;
+    bool lasting;
+  };
+  for (const Case& c : {Case{"longer, one fault", Records(5, 9), false},
+                        Case{"shorter, one fault", Records(1, 9), false},
+                        Case{"longer, lasting fault", Records(5, 9), true},
+                        Case{"shorter, lasting fault", Records(1, 9), true}}) {
+    SCOPED_TRACE(c.what);
+    const Bytes old_file = logo_test::DatabaseFile(SampleHeader(), 3, old_records);
+    const Bytes new_file = logo_test::DatabaseFileAsSaved(SampleHeader(), c.new_records);
+    const fs::path second = dir_ / "second";
+    bool damaged_told = false;
+    const std::set<std::string> failed = ForEveryFailingCall(
+        c.lasting,
+        [&] {
+          fs::remove(second);
+          PrepareSave(old_records, c.new_records);
+          fs::create_hard_link(database(), second);
+        },
+        [&] { return SaveDatabase(state_, store_, ui_); },
+        [&](bool saved) {
+          EXPECT_EQ(NamesIn(dir_.Path()), (std::vector<std::string>{"LogoferryDB.PDB", "second"}));
+          EXPECT_TRUE(fs::equivalent(database(), second)) << "still one file under two names";
+          const std::vector<std::string> told = ui_.Messages();
+          ASSERT_EQ(told.size(), 1u);
+          if (saved) {
+            EXPECT_EQ(ReadFile(database()), new_file);
+          } else if (told[0] == messages::kDatabaseMayBeDamaged) {
+            EXPECT_TRUE(c.lasting) << "one fault is always undone";
+            damaged_told = true;
+          } else {
+            EXPECT_EQ(ReadFile(database()), old_file);
+            EXPECT_TRUE(told[0] == messages::kCouldNotWriteDatabase ||
+                        told[0] == messages::kCouldNotOpenDatabaseForWriting)
+                << told[0];
+          }
+        });
+    for (const char* call : {"pwrite", "ftruncate", "fsync"}) {
+      EXPECT_TRUE(failed.contains(call)) << call;
+    }
+    EXPECT_EQ(failed.contains("posix_fallocate"), c.new_records.size() > old_records.size());
+    EXPECT_EQ(damaged_told, c.lasting);
+  }
+}
+
+TEST_F(EveryFailingCall, ImportTellsItCouldNotOpenTheFileAndChangesNothing) {
+  std::string text = "NOL" + std::string(17, '\0') + std::string(1008, '0');
+  text[20 + 3] = '1';
+  WriteFile(dir_ / "mylogo.nol", std::string_view(text));
+  LogoBitmap expected;
+  expected.SetPixel(0, 3);
+  const std::set<std::string> failed = ForEveryFailingCall(
+      false,
+      [&] {
+        store_ = LogoStore();
+        ui_ = RecordingUserInterface();
+      },
+      [&] { return ImportGraphicFile((dir_ / "mylogo.nol").string(), store_, ui_); },
+      [&](bool imported) {
+        if (imported) {
+          ASSERT_EQ(store_.collection.Count(), 1);
+          EXPECT_EQ(store_.collection.RecordAt(0)->picture, expected);
+        } else {
+          EXPECT_EQ(ui_.calls, std::vector<std::string>{"ShowMessage " +
+                                                        std::string(messages::kCouldNotOpenFile)});
+          EXPECT_EQ(store_.collection.Count(), 0);
+        }
+      });
+  EXPECT_TRUE(failed.contains("read")) << "the C++ library's own reads are reached";
+}
+
+}  // namespace
+}  // namespace logo

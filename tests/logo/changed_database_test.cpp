@@ -1,0 +1,92 @@
+// A database that another program wrote between the load and the save: the save asks, No
+// writes nothing, Yes saves, and after its own save the program knows the file again. A
+// database that is gone is saved without a question.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "logo/backup_database.h"
+#include "logo/messages.h"
+#include "tests/logo/database_files.h"
+
+namespace logo {
+namespace {
+
+namespace fs = std::filesystem;
+using logo_test::Bytes;
+using logo_test::DatabaseFile;
+using logo_test::MakeStoredRecord;
+using logo_test::ReadFile;
+using logo_test::SampleHeader;
+using logo_test::WriteFile;
+
+const std::string kQuestion = "AskYesNo " + std::string(messages::kDatabaseChangedSinceRead);
+const std::string kReinstall = "ShowMessage " + std::string(messages::kReinstallDatabase);
+
+class ChangedDatabase : public logo_test::DatabaseFixture {
+ protected:
+  void SetUp() override {
+    DatabaseFixture::SetUp();
+    WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("ours", 1)}));
+    ASSERT_TRUE(Load());
+    store_.collection.AppendRecord("imported", LogoBitmap{});
+    ours_ = logo_test::DatabaseFileAsSaved(
+        SampleHeader(),
+        {MakeStoredRecord("ours", 1), LogoRecord::FromName("imported", LogoBitmap{}).StoredForm()});
+  }
+  bool SaveAnswering(std::deque<bool> answers) {
+    ui_ = logo_test::RecordingUserInterface();
+    ui_.yes_no_answers = std::move(answers);
+    return SaveDatabase(state_, store_, ui_);
+  }
+  Bytes ours_;
+};
+
+TEST_F(ChangedDatabase, SaveAsksNoKeepsTheOtherProgramsFileYesSavesAndTheNextSaveAsksNothing) {
+  const Bytes theirs = DatabaseFile(
+      SampleHeader(), 2, {MakeStoredRecord("synced", 7), MakeStoredRecord("from the handheld", 8)});
+  WriteFile(DatabasePath(), theirs);
+
+  EXPECT_FALSE(SaveAnswering({false}));
+  EXPECT_EQ(ui_.calls, std::vector<std::string>{kQuestion});
+  EXPECT_EQ(ReadFile(DatabasePath()), theirs);
+
+  EXPECT_TRUE(SaveAnswering({true}));
+  EXPECT_EQ(ui_.calls, (std::vector<std::string>{kQuestion, kReinstall}));
+  EXPECT_EQ(ReadFile(DatabasePath()), ours_);
+
+  EXPECT_TRUE(SaveAnswering({}));
+  EXPECT_EQ(ui_.calls, std::vector<std::string>{kReinstall});
+}
+
+// Rewritten in place at the same size with its times put back, the file looks unchanged by
+// its status alone; its contents tell.
+TEST_F(ChangedDatabase, ChangeThatKeepsInodeSizeAndTimesIsSeenInTheContents) {
+  struct stat before {};
+  ASSERT_EQ(::stat(DatabasePath().c_str(), &before), 0);
+  WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("ours", 2)}));
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, DatabasePath().c_str(), times, 0), 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(DatabasePath().c_str(), &after), 0);
+  ASSERT_EQ(after.st_ino, before.st_ino);
+  ASSERT_EQ(after.st_size, before.st_size);
+
+  EXPECT_FALSE(SaveAnswering({false}));
+  EXPECT_EQ(ui_.calls, std::vector<std::string>{kQuestion});
+}
+
+TEST_F(ChangedDatabase, DatabaseThatIsGoneIsSavedWithoutAQuestion) {
+  fs::remove(DatabasePath());
+  EXPECT_TRUE(SaveAnswering({}));
+  EXPECT_EQ(ui_.calls, std::vector<std::string>{kReinstall});
+  EXPECT_EQ(ReadFile(DatabasePath()), ours_);
+}
+
+}  // namespace
+}  // namespace logo

@@ -11,26 +11,7 @@ bool PatternIsDark(int row, int column) {
 }
 
 logo::LogoBitmap PatternPicture() {
-  logo::LogoBitmap picture;
-  for (int row = 0; row < logo::kPictureHeight; ++row) {
-    for (int column = 0; column < logo::kPictureWidth; ++column) {
-      if (PatternIsDark(row, column)) {
-        picture.SetPixel(row, column);
-      }
-    }
-  }
-  return picture;
-}
-
-std::string DrawingOf(const logo::LogoBitmap& picture) {
-  std::string text;
-  for (int row = 0; row < logo::kPictureHeight; ++row) {
-    for (int column = 0; column < logo::kPictureWidth; ++column) {
-      text += picture.PixelAt(row, column) ? '#' : '.';
-    }
-    text += '\n';
-  }
-  return text;
+  return logo_test::PictureWhere(PatternIsDark);
 }
 
 logo_test::StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture) {

@@ -14,6 +14,7 @@
 #include "logo/logo_bitmap.h"
 #include "tests/cli/cli_run.h"
 #include "tests/logo/database_files.h"
+#include "tests/support/test_pictures.h"
 
 namespace cli_test {
 
@@ -21,7 +22,7 @@ namespace cli_test {
 bool PatternIsDark(int row, int column);
 logo::LogoBitmap PatternPicture();
 // The picture as show draws it: 14 lines of 72, '#' dark, '.' background.
-std::string DrawingOf(const logo::LogoBitmap& picture);
+using logo_test::DrawingOf;
 
 std::string Repeated(const std::string& text, int times);
 

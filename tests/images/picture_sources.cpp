@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/files.h"
+#include "tests/support/test_pictures.h"
 
 namespace logo_test {
 
@@ -15,15 +16,7 @@ bool PatternIsDark(int row, int column) {
 }
 
 logo::LogoBitmap PatternPicture() {
-  logo::LogoBitmap picture;
-  for (int row = 0; row < logo::kPictureHeight; ++row) {
-    for (int column = 0; column < logo::kPictureWidth; ++column) {
-      if (PatternIsDark(row, column)) {
-        picture.SetPixel(row, column);
-      }
-    }
-  }
-  return picture;
+  return PictureWhere(PatternIsDark);
 }
 
 logo::LogoBitmap InvertedPatternPicture() {

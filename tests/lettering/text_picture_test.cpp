@@ -8,21 +8,13 @@
 #include "lettering/font_catalog.h"
 #include "logo/logo_bitmap.h"
 #include "logo/single_byte_text.h"
+#include "tests/support/test_pictures.h"
 
 namespace lettering {
 namespace {
 
 // The picture as `show` prints it: 14 lines of 72 characters, '#' dark.
-std::string Shown(const logo::LogoBitmap& picture) {
-  std::string text;
-  for (int row = 0; row < logo::kPictureHeight; ++row) {
-    for (int column = 0; column < logo::kPictureWidth; ++column) {
-      text += picture.PixelAt(row, column) ? '#' : '.';
-    }
-    text += '\n';
-  }
-  return text;
-}
+const auto& Shown = logo_test::DrawingOf;
 
 struct Drawn {
   bool ok = false;

@@ -14,6 +14,7 @@
 #include "logo/messages.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_user_interface.h"
+#include "tests/support/test_pictures.h"
 
 namespace logo {
 namespace {
@@ -30,15 +31,7 @@ bool PatternIsDark(int row, int column) {
 }
 
 LogoBitmap PatternPicture() {
-  LogoBitmap picture;
-  for (int row = 0; row < kPictureHeight; ++row) {
-    for (int column = 0; column < kPictureWidth; ++column) {
-      if (PatternIsDark(row, column)) {
-        picture.SetPixel(row, column);
-      }
-    }
-  }
-  return picture;
+  return logo_test::PictureWhere(PatternIsDark);
 }
 
 // The pattern as 1,008 pixel characters, dark as '1' and background as the given byte.

@@ -1,0 +1,28 @@
+#include "tests/support/test_pictures.h"
+
+namespace logo_test {
+
+logo::LogoBitmap PictureWhere(const std::function<bool(int row, int column)>& is_dark) {
+  logo::LogoBitmap picture;
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    for (int column = 0; column < logo::kPictureWidth; ++column) {
+      if (is_dark(row, column)) {
+        picture.SetPixel(row, column);
+      }
+    }
+  }
+  return picture;
+}
+
+std::string DrawingOf(const logo::LogoBitmap& picture) {
+  std::string text;
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    for (int column = 0; column < logo::kPictureWidth; ++column) {
+      text += picture.PixelAt(row, column) ? '#' : '.';
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace logo_test

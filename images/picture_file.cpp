@@ -79,6 +79,9 @@ PictureFileReading ReadRowBitmap(const std::string& path, QFile& file, PictureKi
     return Failure(messages::kNoValidPixFile);
   }
   const QByteArray bytes = file.read(wanted);
+  if (file.error() != QFileDevice::NoError) {
+    return Failure(messages::kCouldNotOpenFile);
+  }
   if (bytes.size() != wanted) {
     return Failure(messages::kNoValidPixFile);
   }
@@ -122,6 +125,11 @@ PictureFileReading ReadPictureFile(const std::string& path) {
     return Failure(messages::kCouldNotOpenFile);
   }
   const QByteArray start = file.read(static_cast<qint64>(kNokiaGraphicReadBytes));
+  // A read that fails (an I/O error) is a file that cannot be read, never a short file: a Nokia
+  // file cut short that way would import partly blank.
+  if (file.error() != QFileDevice::NoError) {
+    return Failure(messages::kCouldNotOpenFile);
+  }
   const std::span<const std::uint8_t> start_bytes(
       reinterpret_cast<const std::uint8_t*>(start.constData()),
       static_cast<std::size_t>(start.size()));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "logo/backup_database.h"
+#include "images/import_picture_file.h"
 #include "logo/graphic_file.h"
 #include "logo/logo_store.h"
 #include "logo/messages.h"
@@ -252,6 +253,46 @@ TEST_F(EveryFailingCall, ImportTellsItCouldNotOpenTheFileAndChangesNothing) {
         }
       });
   EXPECT_TRUE(failed.contains("read")) << "the C++ library's own reads are reached";
+}
+
+// The one import path the window, drops and logoscope-cli use, on a Nokia file (read by our
+// code through Qt's file) and on a PBM (decoded by Qt's reader). A failing call gives one of
+// the two import messages and changes nothing; it never imports a picture read only in part.
+TEST_F(EveryFailingCall, PictureImportTellsTheFailureAndNeverImportsAPartPicture) {
+  std::string nol = "NOL" + std::string(17, '\0') + std::string(1008, '0');
+  nol[20 + 3] = '1';
+  nol[20 + 1007] = '1';
+  WriteFile(dir_ / "mylogo.nol", std::string_view(nol));
+  std::string pbm = "P4\n72 14\n" + std::string(126, '\0');
+  pbm[9] = static_cast<char>(0x10);         // row 0, column 3
+  pbm[9 + 125] = static_cast<char>(0x01);  // row 13, column 71
+  WriteFile(dir_ / "mylogo.pbm", std::string_view(pbm));
+  LogoBitmap expected;
+  expected.SetPixel(0, 3);
+  expected.SetPixel(13, 71);
+  for (const char* file : {"mylogo.nol", "mylogo.pbm"}) {
+    SCOPED_TRACE(file);
+    const std::set<std::string> failed = ForEveryFailingCall(
+        false,
+        [&] {
+          store_ = LogoStore();
+          ui_ = RecordingUserInterface();
+        },
+        [&] { return ImportPictureFile((dir_ / file).string(), store_, ui_); },
+        [&](bool imported) {
+          if (imported) {
+            ASSERT_EQ(store_.collection.Count(), 1);
+            EXPECT_EQ(store_.collection.RecordAt(0)->picture, expected);
+            return;
+          }
+          ASSERT_EQ(ui_.calls.size(), 1u);
+          EXPECT_TRUE(ui_.calls[0] == "ShowMessage " + std::string(messages::kCouldNotOpenFile) ||
+                      ui_.calls[0] == "ShowMessage " + std::string(messages::kNoValidPixFile))
+              << ui_.calls[0];
+          EXPECT_EQ(store_.collection.Count(), 0);
+        });
+    EXPECT_TRUE(failed.contains("read")) << "Qt's reads of the file are reached";
+  }
 }
 
 }  // namespace

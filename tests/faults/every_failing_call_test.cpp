@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "logo/backup_database.h"
 #include "images/import_picture_file.h"
+#include "logo/backup_database.h"
 #include "logo/graphic_file.h"
 #include "logo/logo_store.h"
 #include "logo/messages.h"
@@ -264,7 +264,7 @@ TEST_F(EveryFailingCall, PictureImportTellsTheFailureAndNeverImportsAPartPicture
   nol[20 + 1007] = '1';
   WriteFile(dir_ / "mylogo.nol", std::string_view(nol));
   std::string pbm = "P4\n72 14\n" + std::string(126, '\0');
-  pbm[9] = static_cast<char>(0x10);         // row 0, column 3
+  pbm[9] = static_cast<char>(0x10);        // row 0, column 3
   pbm[9 + 125] = static_cast<char>(0x01);  // row 13, column 71
   WriteFile(dir_ / "mylogo.pbm", std::string_view(pbm));
   LogoBitmap expected;

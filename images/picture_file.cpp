@@ -1,5 +1,8 @@
 #include "images/picture_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 
@@ -7,22 +10,28 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "images/declared_size.h"
 #include "images/picture_kind.h"
 #include "images/qt_picture_decoder.h"
 #include "logo/graphic_file.h"
-#include "logo/imported_picture.h"
 #include "logo/messages.h"
 #include "logo/nlm_file.h"
 #include "logo/otb_file.h"
 #include "logo/picture_fit.h"
+#include "logo/posix_file.h"
 #include "logo/row_bitmap.h"
 #include "logo/single_byte_text.h"
 #include "logo/wbmp_file.h"
 
 namespace logo {
 namespace {
+
+// Files up to this size are read whole at once: every picture file of a 72 x 14 logo, even
+// one enlarged 8 times, and every Nokia file. Of a larger one only the first bytes are read
+// for its kind and size; it is decoded from the descriptor.
+constexpr std::uint64_t kWholeFileReadBytes = 256 * 1024;
 
 PictureFileReading Failure(std::string_view text) {
   return {std::nullopt, std::string(text)};
@@ -63,31 +72,30 @@ bool IsRowBitmapKind(PictureKind kind) {
   return kind == PictureKind::kNlm || kind == PictureKind::kOtb || kind == PictureKind::kWbmp;
 }
 
-PictureFileReading ReadRowBitmap(const std::string& path, QFile& file, PictureKind kind,
-                                 std::span<const std::uint8_t> start) {
-  const auto file_size = static_cast<std::uint64_t>(file.size());
-  const std::optional<RowBitmapLayout> layout = RowBitmapLayoutOf(kind, start, file_size);
+// bytes: the file's first bytes as read; when the header calls for more, the rest is read
+// from fd. Only what the header calls for is read, which the file was checked to hold.
+PictureFileReading ReadRowBitmap(const std::string& path, int fd, PictureKind kind,
+                                 std::span<const std::uint8_t> bytes, std::uint64_t file_size) {
+  const std::optional<RowBitmapLayout> layout = RowBitmapLayoutOf(kind, bytes, file_size);
   if (!layout) {
     return Failure(messages::kNoValidPixFile);
   }
   if (layout->width > kLargestPictureSide || layout->height > kLargestPictureSide) {
     return SizeRefused(path, layout->width, layout->height);
   }
-  // Only what the header calls for, which the file was checked to hold.
-  const auto wanted = static_cast<qint64>(layout->FileBytes());
-  if (!file.seek(0)) {
-    return Failure(messages::kNoValidPixFile);
+  const std::size_t wanted = layout->FileBytes();
+  if (wanted <= bytes.size()) {
+    return Fitted(path, UnpackRowBitmap(bytes.first(wanted), *layout));
   }
-  const QByteArray bytes = file.read(wanted);
-  if (file.error() != QFileDevice::NoError) {
+  std::vector<std::uint8_t> whole(wanted);
+  const std::optional<std::size_t> got = ReadUpTo(fd, 0, whole);
+  if (!got) {
     return Failure(messages::kCouldNotOpenFile);
   }
-  if (bytes.size() != wanted) {
+  if (*got != wanted) {
     return Failure(messages::kNoValidPixFile);
   }
-  return Fitted(path, UnpackRowBitmap({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                       static_cast<std::size_t>(bytes.size())},
-                                      *layout));
+  return Fitted(path, UnpackRowBitmap(whole, *layout));
 }
 
 // Qt's own name of the reader for kind; empty for the kinds read here without Qt.
@@ -120,41 +128,61 @@ QByteArray QtFormatOf(PictureKind kind) {
 }  // namespace
 
 PictureFileReading ReadPictureFile(const std::string& path) {
-  QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!IsRegularFile(path) || !file.open(QIODevice::ReadOnly)) {
+  // Opened without blocking, so that a FIFO in the file's place is refused instead of waiting
+  // for a writer; the check is made on the file that was opened, not on its name.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (!fd.is_open() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
     return Failure(messages::kCouldNotOpenFile);
   }
-  const QByteArray start = file.read(static_cast<qint64>(kNokiaGraphicReadBytes));
+  const auto file_size = static_cast<std::uint64_t>(status.st_size);
+  const bool whole_file_read = file_size <= kWholeFileReadBytes;
+  QByteArray buffer(
+      static_cast<qsizetype>(whole_file_read ? file_size : std::uint64_t{kNokiaGraphicReadBytes}),
+      Qt::Uninitialized);
+  const std::optional<std::size_t> got = ReadUpTo(
+      fd.get(), 0,
+      {reinterpret_cast<std::uint8_t*>(buffer.data()), static_cast<std::size_t>(buffer.size())});
   // A read that fails (an I/O error) is a file that cannot be read, never a short file: a Nokia
   // file cut short that way would import partly blank.
-  if (file.error() != QFileDevice::NoError) {
+  if (!got) {
     return Failure(messages::kCouldNotOpenFile);
   }
-  const std::span<const std::uint8_t> start_bytes(
-      reinterpret_cast<const std::uint8_t*>(start.constData()),
-      static_cast<std::size_t>(start.size()));
+  buffer.truncate(static_cast<qsizetype>(*got));
+  const std::span<const std::uint8_t> bytes(
+      reinterpret_cast<const std::uint8_t*>(buffer.constData()), *got);
+  const std::span<const std::uint8_t> start = bytes.first(std::min(*got, kNokiaGraphicReadBytes));
   const PictureKind kind =
-      KindOfPictureFile(start_bytes.first(std::min(start_bytes.size(), kPictureKindBytes)),
-                        static_cast<std::uint64_t>(file.size()));
+      KindOfPictureFile(start.first(std::min(start.size(), kPictureKindBytes)), file_size);
 
   if (kind == PictureKind::kNone) {
     return Failure(messages::kNoValidPixFile);
   }
   if (kind == PictureKind::kNokiaGraphic) {
-    return {DecodeNokiaGraphic(start_bytes), {}};
+    return {DecodeNokiaGraphic(start), {}};
   }
   if (IsRowBitmapKind(kind)) {
-    return ReadRowBitmap(path, file, kind, start_bytes);
+    return ReadRowBitmap(path, fd.get(), kind, bytes, file_size);
   }
-  const std::optional<DeclaredSize> declared = DeclaredSizeOf(kind, start_bytes);
+  const std::optional<DeclaredSize> declared = DeclaredSizeOf(kind, start);
   if (declared &&
       (declared->width > kLargestPictureSide || declared->height > kLargestPictureSide)) {
     return SizeRefused(path, declared->width, declared->height);
   }
-  if (!file.seek(0)) {
+  // A small file, every picture of this size among them, is decoded from the bytes already
+  // read; a larger one from the descriptor, still at the file's start (pread moves no offset).
+  QBuffer read_bytes(&buffer);
+  QFile rest_of_file;
+  QIODevice* device = &read_bytes;
+  if (!whole_file_read) {
+    if (!rest_of_file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+      return Failure(messages::kCouldNotOpenFile);
+    }
+    device = &rest_of_file;
+  } else if (!read_bytes.open(QIODevice::ReadOnly)) {
     return Failure(messages::kNoValidPixFile);
   }
-  const DecodedPicture decoded = DecodeWithQt(file, QtFormatOf(kind), declared.has_value());
+  const DecodedPicture decoded = DecodeWithQt(*device, QtFormatOf(kind), declared.has_value());
   switch (decoded.outcome) {
     case DecodedPicture::Outcome::kDecoded:
       return Fitted(path, decoded.grid);

@@ -5,6 +5,8 @@
 #include <QRgb>
 #include <QSize>
 
+#include <cstdint>
+
 #include "logo/picture_fit.h"
 
 namespace logo {
@@ -56,14 +58,14 @@ DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool si
   }
   image = image.convertToFormat(QImage::Format_ARGB32);
 
-  DecodedPicture decoded{DecodedPicture::Outcome::kDecoded,
-                         PixelGrid::Blank(image.width(), image.height())};
-  for (int row = 0; row < image.height(); ++row) {
+  const int width = image.width();
+  const int height = image.height();
+  DecodedPicture decoded{DecodedPicture::Outcome::kDecoded, PixelGrid::Blank(width, height)};
+  std::uint8_t* flags = decoded.grid.dark.data();
+  for (int row = 0; row < height; ++row) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-    for (int column = 0; column < image.width(); ++column) {
-      if (IsDark(line[column])) {
-        decoded.grid.SetDark(row, column);
-      }
+    for (int column = 0; column < width; ++column) {
+      *flags++ = IsDark(line[column]) ? 1 : 0;
     }
   }
   return decoded;

@@ -13,5 +13,5 @@ class CCommandLineInfo {
   ShellCommand m_nShellCommand = ShellCommand::FileNew;
   std::string m_strFileName;  // absolute, for FileOpen: the first file named
   // The framework's own: every file named, absolute, in order (m_strFileName first).
-  std::vector<std::string> m_fileNames;
+  std::vector<std::string> file_names;
 };

@@ -112,13 +112,13 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
   }
   info.m_nShellCommand = CCommandLineInfo::ShellCommand::FileOpen;
   // Absolute now, so that a later change of the working directory cannot change the files.
-  info.m_fileNames.clear();
+  info.file_names.clear();
   for (const std::string& argument : arguments_) {
     std::error_code error;
     std::filesystem::path path = std::filesystem::absolute(argument, error);
-    info.m_fileNames.push_back(error ? argument : path.lexically_normal().string());
+    info.file_names.push_back(error ? argument : path.lexically_normal().string());
   }
-  info.m_strFileName = info.m_fileNames.front();
+  info.m_strFileName = info.file_names.front();
 }
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info) {
@@ -128,7 +128,7 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info) {
   }
   if (info.m_nShellCommand == CCommandLineInfo::ShellCommand::FileOpen) {
     open_when_started_ =
-        info.m_fileNames.empty() ? std::vector<std::string>{info.m_strFileName} : info.m_fileNames;
+        info.file_names.empty() ? std::vector<std::string>{info.m_strFileName} : info.file_names;
   }
   return true;
 }

@@ -2,23 +2,22 @@
 
 #include <cstddef>
 
+#include "logo/byte_order.h"
+
 namespace logo {
 namespace {
 
 std::int64_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return (std::int64_t{bytes[at]} << 24) | (std::int64_t{bytes[at + 1]} << 16) |
-         (std::int64_t{bytes[at + 2]} << 8) | std::int64_t{bytes[at + 3]};
+  return DecodeFixed32(bytes.subspan(at).first<4>());
 }
 
 std::int64_t LittleEndian16(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return std::int64_t{bytes[at]} | (std::int64_t{bytes[at + 1]} << 8);
+  return DecodeFixed16LittleEndian(bytes.subspan(at).first<2>());
 }
 
 // A signed 32-bit little-endian number, as BMP stores its width and height.
 std::int64_t LittleEndianSigned32(std::span<const std::uint8_t> bytes, std::size_t at) {
-  const auto value =
-      static_cast<std::uint32_t>(LittleEndian16(bytes, at) | (LittleEndian16(bytes, at + 2) << 16));
-  return static_cast<std::int32_t>(value);
+  return static_cast<std::int32_t>(DecodeFixed32LittleEndian(bytes.subspan(at).first<4>()));
 }
 
 std::int64_t Magnitude(std::int64_t value) {

@@ -1,5 +1,5 @@
-// Fixed-width numbers: big-endian, the byte order of Palm OS databases, and the little-endian
-// 16-bit numbers of the Nokia files' headers.
+// Fixed-width numbers: big-endian, the byte order of Palm OS databases (and of PNG headers),
+// and little-endian, the byte order of the Nokia files' headers (and of GIF and BMP headers).
 //
 // Every multi-byte number the program reads or writes goes through these helpers, one byte
 // at a time, whatever the byte order of the machine.
@@ -30,6 +30,22 @@ inline void EncodeFixed16LittleEndian(std::span<std::uint8_t, 2> out, std::uint1
 
 inline std::uint16_t DecodeFixed16(std::span<const std::uint8_t, 2> in) {
   return static_cast<std::uint16_t>((in[0] << 8) | in[1]);
+}
+
+inline std::uint32_t DecodeFixed32(std::span<const std::uint8_t, 4> in) {
+  return (std::uint32_t{in[0]} << 24) | (std::uint32_t{in[1]} << 16) | (std::uint32_t{in[2]} << 8) |
+         std::uint32_t{in[3]};
+}
+
+// Low byte first.
+inline std::uint16_t DecodeFixed16LittleEndian(std::span<const std::uint8_t, 2> in) {
+  return static_cast<std::uint16_t>(in[0] | (in[1] << 8));
+}
+
+// Low byte first.
+inline std::uint32_t DecodeFixed32LittleEndian(std::span<const std::uint8_t, 4> in) {
+  return std::uint32_t{in[0]} | (std::uint32_t{in[1]} << 8) | (std::uint32_t{in[2]} << 16) |
+         (std::uint32_t{in[3]} << 24);
 }
 
 }  // namespace logo

@@ -1,6 +1,6 @@
 // A scratch folder with a small backup database in it, for tests that run logoscope-cli.
 //
-// The database is built byte by byte (tests/logo/database_files.h), never by the program's
+// The database is built byte by byte (tests/logo/database_fixture.h), never by the program's
 // own writer: three pictures, "Blank" (all background), "Dark" (all dark) and "Caf\xE9"
 // (Windows-1252 for "Café") holding the test pattern.
 #pragma once
@@ -13,7 +13,7 @@
 
 #include "logo/logo_bitmap.h"
 #include "tests/cli/cli_run.h"
-#include "tests/logo/database_files.h"
+#include "tests/logo/database_fixture.h"
 #include "tests/support/test_pictures.h"
 
 namespace cli_test {

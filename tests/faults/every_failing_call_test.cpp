@@ -32,6 +32,7 @@ using logo_test::NamesIn;
 using logo_test::ReadFile;
 using logo_test::RecordingUserInterface;
 using logo_test::SampleHeader;
+using logo_test::StoredFormsOf;
 using logo_test::StoredRecord;
 using logo_test::WriteFile;
 
@@ -50,14 +51,6 @@ std::vector<StoredRecord> Records(std::size_t count, std::uint8_t seed) {
         MakeStoredRecord("r" + std::to_string(i), static_cast<std::uint8_t>(seed + i)));
   }
   return records;
-}
-
-std::vector<StoredRecord> StoredFormsOf(const LogoCollection& collection) {
-  std::vector<StoredRecord> stored;
-  for (const LogoRecord& record : collection) {
-    stored.push_back(record.StoredForm());
-  }
-  return stored;
 }
 
 // Runs operation once for each n = 1, 2, ... with the nth file-system call failing (and, when
@@ -93,17 +86,17 @@ std::set<std::string> ForEveryFailingCall(bool lasting, const std::function<void
 
 class EveryFailingCall : public ::testing::Test {
  protected:
-  [[nodiscard]] fs::path database() const { return dir_ / "LogoferryDB.PDB"; }
+  [[nodiscard]] fs::path DatabasePath() const { return dir_ / "LogoferryDB.PDB"; }
 
   // The database holds old_records, is loaded, and the store then holds new_records.
   void PrepareSave(const std::vector<StoredRecord>& old_records,
                    const std::vector<StoredRecord>& new_records) {
-    WriteFile(database(),
+    WriteFile(DatabasePath(),
               logo_test::DatabaseFile(SampleHeader(),
                                       static_cast<std::uint16_t>(old_records.size()), old_records));
     state_ = DatabaseState();
     store_ = LogoStore();
-    ASSERT_TRUE(LoadDatabaseAt(database().string(), state_, store_, ui_));
+    ASSERT_TRUE(LoadDatabaseAt(DatabasePath().string(), state_, store_, ui_));
     store_ = LogoStore();
     for (const StoredRecord& record : new_records) {
       store_.collection.AppendRecord(LogoRecord::FromStoredForm(record));
@@ -121,7 +114,7 @@ class EveryFailingCall : public ::testing::Test {
 TEST_F(EveryFailingCall, LoadTellsItCouldNotReadAndKeepsNothing) {
   const std::vector<StoredRecord> records = Records(1'100, 1);
   const Bytes file = logo_test::DatabaseFile(SampleHeader(), 1'100, records);
-  WriteFile(database(), file);
+  WriteFile(DatabasePath(), file);
   const std::set<std::string> failed = ForEveryFailingCall(
       false,
       [&] {
@@ -129,9 +122,9 @@ TEST_F(EveryFailingCall, LoadTellsItCouldNotReadAndKeepsNothing) {
         store_ = LogoStore();
         ui_ = RecordingUserInterface();
       },
-      [&] { return LoadDatabaseAt(database().string(), state_, store_, ui_); },
+      [&] { return LoadDatabaseAt(DatabasePath().string(), state_, store_, ui_); },
       [&](bool loaded) {
-        EXPECT_EQ(ReadFile(database()), file);
+        EXPECT_EQ(ReadFile(DatabasePath()), file);
         if (loaded) {
           EXPECT_EQ(StoredFormsOf(store_.collection), records);
           EXPECT_EQ(ui_.calls.size(), records.size() + 2);
@@ -158,11 +151,11 @@ TEST_F(EveryFailingCall, SaveByRenameKeepsTheOldDatabaseOrWritesTheWholeNewOne) 
         EXPECT_EQ(NamesIn(dir_.Path()), std::vector<std::string>{"LogoferryDB.PDB"})
             << "no temporary file is left";
         if (saved) {
-          EXPECT_EQ(ReadFile(database()), new_file);
+          EXPECT_EQ(ReadFile(DatabasePath()), new_file);
           EXPECT_EQ(ui_.Messages(),
                     std::vector<std::string>{std::string(messages::kReinstallDatabase)});
         } else {
-          EXPECT_EQ(ReadFile(database()), old_file);
+          EXPECT_EQ(ReadFile(DatabasePath()), old_file);
           ASSERT_EQ(ui_.calls.size(), 1u);
           EXPECT_TRUE(ui_.Messages() == std::vector<std::string>{std::string(
                                             messages::kCouldNotOpenDatabaseForWriting)} ||
@@ -201,21 +194,21 @@ TEST_F(EveryFailingCall, SaveInPlaceUndoesAFailedWriteOrSaysTheFileMayBeDamaged)
         [&] {
           fs::remove(second);
           PrepareSave(old_records, c.new_records);
-          fs::create_hard_link(database(), second);
+          fs::create_hard_link(DatabasePath(), second);
         },
         [&] { return SaveDatabase(state_, store_, ui_); },
         [&](bool saved) {
           EXPECT_EQ(NamesIn(dir_.Path()), (std::vector<std::string>{"LogoferryDB.PDB", "second"}));
-          EXPECT_TRUE(fs::equivalent(database(), second)) << "still one file under two names";
+          EXPECT_TRUE(fs::equivalent(DatabasePath(), second)) << "still one file under two names";
           const std::vector<std::string> told = ui_.Messages();
           ASSERT_EQ(told.size(), 1u);
           if (saved) {
-            EXPECT_EQ(ReadFile(database()), new_file);
+            EXPECT_EQ(ReadFile(DatabasePath()), new_file);
           } else if (told[0] == messages::kDatabaseMayBeDamaged) {
             EXPECT_TRUE(c.lasting) << "one fault is always undone";
             damaged_told = true;
           } else {
-            EXPECT_EQ(ReadFile(database()), old_file);
+            EXPECT_EQ(ReadFile(DatabasePath()), old_file);
             EXPECT_TRUE(told[0] == messages::kCouldNotWriteDatabase ||
                         told[0] == messages::kCouldNotOpenDatabaseForWriting)
                 << told[0];
@@ -256,8 +249,10 @@ TEST_F(EveryFailingCall, ImportTellsItCouldNotOpenTheFileAndChangesNothing) {
 }
 
 // The one import path the window, drops and logoscope-cli use, on a Nokia file (read by our
-// code through Qt's file) and on a PBM (decoded by Qt's reader). A failing call gives one of
-// the two import messages and changes nothing; it never imports a picture read only in part.
+// code), on a small PBM (read whole, then decoded by Qt's reader from memory) and on a PGM
+// too large to be read whole (decoded by Qt's reader from the open file). A failing call
+// gives one of the two import messages and changes nothing; it never imports a picture read
+// only in part.
 TEST_F(EveryFailingCall, PictureImportTellsTheFailureAndNeverImportsAPartPicture) {
   std::string nol = "NOL" + std::string(17, '\0') + std::string(1008, '0');
   nol[20 + 3] = '1';
@@ -267,18 +262,44 @@ TEST_F(EveryFailingCall, PictureImportTellsTheFailureAndNeverImportsAPartPicture
   pbm[9] = static_cast<char>(0x10);        // row 0, column 3
   pbm[9 + 125] = static_cast<char>(0x01);  // row 13, column 71
   WriteFile(dir_ / "mylogo.pbm", std::string_view(pbm));
+  // 600 x 500 grey pixels, white but for the two dark ones in the centred 72 x 14 window.
+  constexpr int kWidth = 600;
+  constexpr int kHeight = 500;
+  const std::string pgm_header = "P5\n600 500\n255\n";
+  std::string pgm = pgm_header + std::string(kWidth * kHeight, '\xff');
+  const auto pgm_pixel = [&](int row, int column) -> char& {
+    const int top = (kHeight - 14) / 2;
+    const int left = (kWidth - 72) / 2;
+    return pgm[pgm_header.size() + static_cast<std::size_t>((top + row) * kWidth + left + column)];
+  };
+  pgm_pixel(0, 3) = '\0';
+  pgm_pixel(13, 71) = '\0';
+  WriteFile(dir_ / "mylogo.pgm", std::string_view(pgm));
   LogoBitmap expected;
   expected.SetPixel(0, 3);
   expected.SetPixel(13, 71);
-  for (const char* file : {"mylogo.nol", "mylogo.pbm"}) {
-    SCOPED_TRACE(file);
+
+  struct Case {
+    const char* file;
+    std::vector<const char*> calls_reached;
+  };
+  const Case cases[] = {
+      {"mylogo.nol", {"open", "fstat", "pread"}},
+      {"mylogo.pbm", {"open", "fstat", "pread"}},
+      {"mylogo.pgm", {"open", "fstat", "pread", "read"}},
+  };
+  // Qt converts a large picture on its thread pool, whose threads hold descriptors of their
+  // own from their first use on: start them before the descriptors are counted.
+  ASSERT_TRUE(ImportPictureFile((dir_ / "mylogo.pgm").string(), store_, ui_));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
     const std::set<std::string> failed = ForEveryFailingCall(
         false,
         [&] {
           store_ = LogoStore();
           ui_ = RecordingUserInterface();
         },
-        [&] { return ImportPictureFile((dir_ / file).string(), store_, ui_); },
+        [&] { return ImportPictureFile((dir_ / c.file).string(), store_, ui_); },
         [&](bool imported) {
           if (imported) {
             ASSERT_EQ(store_.collection.Count(), 1);
@@ -291,7 +312,9 @@ TEST_F(EveryFailingCall, PictureImportTellsTheFailureAndNeverImportsAPartPicture
               << ui_.calls[0];
           EXPECT_EQ(store_.collection.Count(), 0);
         });
-    EXPECT_TRUE(failed.contains("read")) << "Qt's reads of the file are reached";
+    for (const char* call : c.calls_reached) {
+      EXPECT_TRUE(failed.contains(call)) << call;
+    }
   }
 }
 

@@ -12,12 +12,14 @@
 
 #include "logo/messages.h"
 #include "tests/images/picture_sources.h"
+#include "tests/support/database_builder.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_user_interface.h"
 
 namespace logo {
 namespace {
 
+using logo_test::AppendBigEndian;
 using logo_test::Bytes;
 using logo_test::RecordingUserInterface;
 using logo_test::ScratchFolder;
@@ -29,26 +31,20 @@ LogoBitmap AllDark() {
   return picture;
 }
 
-void AppendBigEndian32(Bytes& bytes, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) {
-    bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-  }
-}
-
 // The PNG signature and an IHDR chunk declaring width x height (8-bit grey), with a correct
 // CRC, and nothing after it: the tools refuse to make such a file.
 Bytes PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  AppendBigEndian32(png, 13);
+  AppendBigEndian(png, 13, 4);
   const std::size_t type_at = png.size();
   for (char c : std::string("IHDR")) {
     png.push_back(static_cast<std::uint8_t>(c));
   }
-  AppendBigEndian32(png, width);
-  AppendBigEndian32(png, height);
+  AppendBigEndian(png, width, 4);
+  AppendBigEndian(png, height, 4);
   png.insert(png.end(), {8, 0, 0, 0, 0});
   const auto crc = crc32(0, png.data() + type_at, static_cast<uInt>(png.size() - type_at));
-  AppendBigEndian32(png, static_cast<std::uint32_t>(crc));
+  AppendBigEndian(png, crc, 4);
   return png;
 }
 

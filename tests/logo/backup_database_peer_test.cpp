@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "logo/backup_database.h"
-#include "tests/logo/database_files.h"
+#include "tests/logo/database_fixture.h"
 
 namespace logo {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "logo/backup_database.h"
 #include "logo/messages.h"
-#include "tests/logo/database_files.h"
+#include "tests/logo/database_fixture.h"
 #include "tests/logo/scratch_file_system.h"
 
 namespace logo {

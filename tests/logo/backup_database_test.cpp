@@ -9,7 +9,7 @@
 
 #include "logo/graphic_file.h"
 #include "logo/messages.h"
-#include "tests/logo/database_files.h"
+#include "tests/logo/database_fixture.h"
 
 namespace logo {
 namespace {

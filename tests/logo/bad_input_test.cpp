@@ -25,7 +25,7 @@
 #include "logo/database_location.h"
 #include "logo/graphic_file.h"
 #include "logo/messages.h"
-#include "tests/logo/database_files.h"
+#include "tests/logo/database_fixture.h"
 
 namespace logo {
 namespace {

@@ -44,16 +44,16 @@ struct stat StatusOf(const fs::path& path) {
 
 class ReplacingFileWriter : public ::testing::Test {
  protected:
-  [[nodiscard]] fs::path file() const { return dir_ / "LogoferryDB.PDB"; }
+  [[nodiscard]] fs::path DatabasePath() const { return dir_ / "LogoferryDB.PDB"; }
   logo_test::ScratchFolder dir_;
 };
 
 TEST_F(ReplacingFileWriter, LoneFileIsReplacedByANewOneAndTheCheckSeesTheOld) {
-  WriteFile(file(), kOld);
-  const struct stat before = StatusOf(file());
+  WriteFile(DatabasePath(), kOld);
+  const struct stat before = StatusOf(DatabasePath());
   FileIdentity seen{};
   const ReplaceFileOutcome outcome =
-      ReplaceFileContents(file(), kNew, [&](const FileIdentity* old) {
+      ReplaceFileContents(DatabasePath(), kNew, [&](const FileIdentity* old) {
         EXPECT_NE(old, nullptr);
         if (old != nullptr) {
           seen = *old;
@@ -61,8 +61,8 @@ TEST_F(ReplacingFileWriter, LoneFileIsReplacedByANewOneAndTheCheckSeesTheOld) {
         return true;
       });
   EXPECT_EQ(outcome.result, ReplaceFileResult::kReplaced);
-  EXPECT_EQ(ReadFile(file()), kNew);
-  const struct stat after = StatusOf(file());
+  EXPECT_EQ(ReadFile(DatabasePath()), kNew);
+  const struct stat after = StatusOf(DatabasePath());
   EXPECT_NE(after.st_ino, before.st_ino) << "a replacement is a new file";
   EXPECT_EQ(seen, IdentityOf(before, ContinueChecksum(0, kOld)));
   EXPECT_EQ(outcome.written, IdentityOf(after, ContinueChecksum(0, kNew)));
@@ -70,12 +70,13 @@ TEST_F(ReplacingFileWriter, LoneFileIsReplacedByANewOneAndTheCheckSeesTheOld) {
 }
 
 TEST_F(ReplacingFileWriter, RefusedByTheCheckWritesNothing) {
-  WriteFile(file(), kOld);
-  const struct stat before = StatusOf(file());
-  EXPECT_EQ(ReplaceFileContents(file(), kNew, [](const FileIdentity*) { return false; }).result,
-            ReplaceFileResult::kDeclined);
-  EXPECT_EQ(ReadFile(file()), kOld);
-  const struct stat after = StatusOf(file());
+  WriteFile(DatabasePath(), kOld);
+  const struct stat before = StatusOf(DatabasePath());
+  EXPECT_EQ(
+      ReplaceFileContents(DatabasePath(), kNew, [](const FileIdentity*) { return false; }).result,
+      ReplaceFileResult::kDeclined);
+  EXPECT_EQ(ReadFile(DatabasePath()), kOld);
+  const struct stat after = StatusOf(DatabasePath());
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
   // A file not there yet is shown to the check as none.
@@ -96,14 +97,14 @@ TEST_F(ReplacingFileWriter, FileWithASecondHardLinkIsWrittenInPlace) {
   for (const Bytes& contents : {kNew, kLonger}) {
     SCOPED_TRACE(contents.size());
     fs::remove(dir_ / "second");
-    WriteFile(file(), kOld);
-    fs::create_hard_link(file(), dir_ / "second");
-    const struct stat before = StatusOf(file());
-    const ReplaceFileOutcome outcome = ReplaceFileContents(file(), contents);
+    WriteFile(DatabasePath(), kOld);
+    fs::create_hard_link(DatabasePath(), dir_ / "second");
+    const struct stat before = StatusOf(DatabasePath());
+    const ReplaceFileOutcome outcome = ReplaceFileContents(DatabasePath(), contents);
     EXPECT_EQ(outcome.result, ReplaceFileResult::kReplaced);
-    EXPECT_EQ(ReadFile(file()), contents);
+    EXPECT_EQ(ReadFile(DatabasePath()), contents);
     EXPECT_EQ(ReadFile(dir_ / "second"), contents);
-    const struct stat after = StatusOf(file());
+    const struct stat after = StatusOf(DatabasePath());
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_nlink, 2u);
     EXPECT_EQ(outcome.written, IdentityOf(after, ContinueChecksum(0, contents)));
@@ -173,17 +174,17 @@ TEST_F(ReplacingFileWriter, FileOfAnotherUserSavedByAGroupMemberKeepsItsOwnerAnd
 }
 
 TEST_F(ReplacingFileWriter, FileWithExtendedAttributesKeepsThem) {
-  WriteFile(file(), kOld);
+  WriteFile(DatabasePath(), kOld);
   constexpr char kValue[] = "kept";
-  if (::setxattr(file().c_str(), "user.logoscope-test", kValue, sizeof kValue, 0) != 0) {
+  if (::setxattr(DatabasePath().c_str(), "user.logoscope-test", kValue, sizeof kValue, 0) != 0) {
     GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
   }
-  const ino_t inode = StatusOf(file()).st_ino;
-  EXPECT_EQ(ReplaceFileContents(file(), kNew).result, ReplaceFileResult::kReplaced);
-  EXPECT_EQ(ReadFile(file()), kNew);
-  EXPECT_EQ(StatusOf(file()).st_ino, inode);
+  const ino_t inode = StatusOf(DatabasePath()).st_ino;
+  EXPECT_EQ(ReplaceFileContents(DatabasePath(), kNew).result, ReplaceFileResult::kReplaced);
+  EXPECT_EQ(ReadFile(DatabasePath()), kNew);
+  EXPECT_EQ(StatusOf(DatabasePath()).st_ino, inode);
   char value[sizeof kValue] = {};
-  EXPECT_EQ(::getxattr(file().c_str(), "user.logoscope-test", value, sizeof value),
+  EXPECT_EQ(::getxattr(DatabasePath().c_str(), "user.logoscope-test", value, sizeof value),
             static_cast<ssize_t>(sizeof kValue));
   EXPECT_STREQ(value, kValue);
 }

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "res/resource.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -82,7 +83,7 @@ TEST_F(DropTest, EachDroppedFileIsOpenedInOrderAndAFailureStopsNothing) {
   EXPECT_EQ(Program().store.collection.RecordAt(1)->picture, drawn);
   EXPECT_EQ(Caption(), "operator.nol - Logoscope");
   EXPECT_EQ(Preview(), ExpectedPreview(nokia));
-  EXPECT_NE(PictureEntry(38002), nullptr);
+  EXPECT_NE(PictureEntry(ID_PICTURE_FIRST + 2), nullptr);
 }
 
 TEST_F(DropTest, ADropOfNoLocalFileIsRefusedAndChangesNothing) {

@@ -322,7 +322,7 @@ TEST_F(LongPictureMenuTest, AMenuThatGrowsLongTurnsIntoTheListAndKeepsGrowing) {
     EXPECT_TRUE(rows.front().separator);
     EXPECT_EQ(rows[1].text, "p0");
     EXPECT_EQ(rows.back().text, name);
-    EXPECT_EQ(rows.back().command, 38000u + static_cast<unsigned>(rows.size() - 2));
+    EXPECT_EQ(rows.back().command, ID_PICTURE_FIRST + static_cast<unsigned>(rows.size() - 2));
     EXPECT_EQ(PictureMenu().actions().size(), 1);
     const int text_width = list->fontMetrics().horizontalAdvance(QString::fromStdString(name));
     EXPECT_GT(list->visualRect(list->model()->index(1, 0)).width(), text_width) << name;

@@ -26,6 +26,14 @@ StoredRecord MakeStoredRecord(std::string_view name, std::uint8_t seed) {
   return StoredRecordOf(name, picture);
 }
 
+std::vector<StoredRecord> StoredFormsOf(const logo::LogoCollection& collection) {
+  std::vector<StoredRecord> stored;
+  for (const logo::LogoRecord& record : collection) {
+    stored.push_back(record.StoredForm());
+  }
+  return stored;
+}
+
 Bytes SampleHeader() {
   Bytes header(76);
   constexpr std::string_view kName = "LogoferryDB";

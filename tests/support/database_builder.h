@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "logo/logo_bitmap.h"
+#include "logo/logo_collection.h"
 #include "logo/logo_record.h"
 #include "tests/support/files.h"
 
@@ -27,6 +28,9 @@ void AppendBigEndian(Bytes& out, std::uint64_t value, int bytes);
 StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture);
 // The same with a picture whose bytes all differ from those of another seed.
 StoredRecord MakeStoredRecord(std::string_view name, std::uint8_t seed);
+
+// The stored forms of a collection's records, in order, to compare with those a test built.
+std::vector<StoredRecord> StoredFormsOf(const logo::LogoCollection& collection);
 
 // 76 header bytes: the name "LogoferryDB" and its terminator, then bytes that differ from
 // each other and from zero, so that a byte moved, dropped or rewritten shows.

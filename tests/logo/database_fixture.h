@@ -1,5 +1,4 @@
-// A fixture whose settings file points the program at a backup database, and the stored
-// forms of a collection to compare with the records a test built.
+// A fixture whose settings file points the program at a backup database.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,14 +19,6 @@
 #include "tests/support/recording_user_interface.h"
 
 namespace logo_test {
-
-inline std::vector<StoredRecord> StoredFormsOf(const logo::LogoCollection& collection) {
-  std::vector<StoredRecord> stored;
-  for (const logo::LogoRecord& record : collection) {
-    stored.push_back(record.StoredForm());
-  }
-  return stored;
-}
 
 // A working directory whose settings file names DatabasePath(); Load and Save run the
 // program's load and save with a fresh recording user interface each.

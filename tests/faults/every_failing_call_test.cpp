@@ -13,6 +13,7 @@
 
 #include "images/import_picture_file.h"
 #include "logo/backup_database.h"
+#include "logo/database_location.h"
 #include "logo/graphic_file.h"
 #include "logo/logo_store.h"
 #include "logo/messages.h"
@@ -246,6 +247,66 @@ TEST_F(EveryFailingCall, ImportTellsItCouldNotOpenTheFileAndChangesNothing) {
         }
       });
   EXPECT_TRUE(failed.contains("read")) << "the C++ library's own reads are reached";
+}
+
+// The window's load, which finds the database through the settings file: with the settings
+// file in place, and on a first run, where the user chooses the database and the settings
+// file is written. A failing call leaves the database as it was and the settings file either
+// as it was or, on a first run, whole or not there at all; the program never asks the user
+// more than once, and the working directory is the one it started in.
+TEST_F(EveryFailingCall, LoadThroughTheSettingsFileKeepsBothFiles) {
+  const std::vector<StoredRecord> records = Records(3, 1);
+  const Bytes file = logo_test::DatabaseFile(SampleHeader(), 3, records);
+  WriteFile(DatabasePath(), file);
+  const fs::path settings = dir_ / kSettingsFileName;
+  const std::string settings_line = DatabasePath().string() + "\n";
+  const logo_test::ScopedWorkingDirectory in_dir(dir_.Path());
+
+  for (const bool first_run : {false, true}) {
+    SCOPED_TRACE(first_run ? "first run" : "settings file in place");
+    const std::set<std::string> failed = ForEveryFailingCall(
+        false,
+        [&] {
+          fs::remove(settings);
+          if (!first_run) {
+            WriteFile(settings, std::string_view(settings_line));
+          }
+          state_ = DatabaseState();
+          store_ = LogoStore();
+          ui_ = RecordingUserInterface();
+          ui_.dialog_answers.push_back(DatabasePath().string());
+        },
+        [&] { return LoadDatabase(state_, store_, ui_); },
+        [&](bool loaded) {
+          EXPECT_EQ(fs::current_path(), dir_.Path());
+          EXPECT_EQ(ReadFile(DatabasePath()), file);
+          if (fs::exists(settings) || !first_run) {
+            EXPECT_EQ(ReadFile(settings), Bytes(settings_line.begin(), settings_line.end()));
+          }
+          std::vector<std::string> messages = ui_.Messages();
+          if (!messages.empty() && messages.front() == messages::kLocateDatabase) {
+            messages.erase(messages.begin());
+          }
+          if (loaded) {
+            EXPECT_EQ(StoredFormsOf(store_.collection), records);
+            EXPECT_TRUE(messages.empty()) << messages.front();
+            return;
+          }
+          EXPECT_EQ(store_.collection.Count(), 0);
+          ASSERT_EQ(messages.size(), 1u);
+          EXPECT_TRUE(messages[0] == messages::kCouldNotWriteSettings ||
+                      messages[0] == messages::kCouldNotReadDatabase)
+              << messages[0];
+        });
+    // The settings file is read through the C library's stream, whose own reads and writes
+    // inside it are not interposed; its opening and closing are.
+    const std::vector<const char*> calls_reached =
+        first_run ? std::vector<const char*>{"open", "fopen", "fclose", "fstat", "pread"}
+                  : std::vector<const char*>{"open", "fstat", "fdopen", "fclose", "pread"};
+    for (const char* call : calls_reached) {
+      EXPECT_TRUE(failed.contains(call)) << call;
+    }
+  }
 }
 
 // The one import path the window, drops and logoscope-cli use, on a Nokia file (read by our

@@ -26,34 +26,32 @@ std::int64_t Magnitude(std::int64_t value) {
 
 }  // namespace
 
-std::optional<DeclaredSize> DeclaredSizeOf(PictureKind kind, std::span<const std::uint8_t> start) {
-  switch (kind) {
-    case PictureKind::kPng:
-      // Signature (8), chunk length (4), "IHDR" (4), width (4), height (4).
-      if (start.size() >= 24) {
-        return DeclaredSize{BigEndian32(start, 16), BigEndian32(start, 20)};
-      }
-      break;
-    case PictureKind::kGif:
-      // Signature and version (6), screen width (2), screen height (2).
-      if (start.size() >= 10) {
-        return DeclaredSize{LittleEndian16(start, 6), LittleEndian16(start, 8)};
-      }
-      break;
-    case PictureKind::kBmp:
-      // File header (14), info header size (4); the old 12-byte header has 16-bit sides.
-      if (start.size() >= 26 && LittleEndianSigned32(start, 14) == 12) {
-        return DeclaredSize{LittleEndian16(start, 18), LittleEndian16(start, 20)};
-      }
-      if (start.size() >= 26) {
-        return DeclaredSize{Magnitude(LittleEndianSigned32(start, 18)),
-                            Magnitude(LittleEndianSigned32(start, 22))};
-      }
-      break;
-    default:
-      break;
+std::optional<DeclaredSize> DeclaredPngSize(std::span<const std::uint8_t> start) {
+  // Signature (8), chunk length (4), "IHDR" (4), width (4), height (4).
+  if (start.size() < 24) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return DeclaredSize{BigEndian32(start, 16), BigEndian32(start, 20)};
+}
+
+std::optional<DeclaredSize> DeclaredGifSize(std::span<const std::uint8_t> start) {
+  // Signature and version (6), screen width (2), screen height (2).
+  if (start.size() < 10) {
+    return std::nullopt;
+  }
+  return DeclaredSize{LittleEndian16(start, 6), LittleEndian16(start, 8)};
+}
+
+std::optional<DeclaredSize> DeclaredBmpSize(std::span<const std::uint8_t> start) {
+  // File header (14), info header size (4); the old 12-byte header has 16-bit sides.
+  if (start.size() < 26) {
+    return std::nullopt;
+  }
+  if (LittleEndianSigned32(start, 14) == 12) {
+    return DeclaredSize{LittleEndian16(start, 18), LittleEndian16(start, 20)};
+  }
+  return DeclaredSize{Magnitude(LittleEndianSigned32(start, 18)),
+                      Magnitude(LittleEndianSigned32(start, 22))};
 }
 
 }  // namespace logo

@@ -7,8 +7,6 @@
 #include <optional>
 #include <span>
 
-#include "images/picture_kind.h"
-
 namespace logo {
 
 struct DeclaredSize {
@@ -16,9 +14,12 @@ struct DeclaredSize {
   std::int64_t height = 0;
 };
 
-// start: the file's first bytes. PNG: the IHDR chunk that must come first; GIF: the logical
-// screen; BMP: the info header (a negative height is a top-down picture of that height).
-// Nothing for the other kinds, or when the bytes are too few to hold the header.
-std::optional<DeclaredSize> DeclaredSizeOf(PictureKind kind, std::span<const std::uint8_t> start);
+// start: the file's first bytes; nothing when they are too few to hold the header.
+// PNG: the IHDR chunk that must come first.
+std::optional<DeclaredSize> DeclaredPngSize(std::span<const std::uint8_t> start);
+// GIF: the logical screen.
+std::optional<DeclaredSize> DeclaredGifSize(std::span<const std::uint8_t> start);
+// BMP: the info header (a negative height is a top-down picture of that height).
+std::optional<DeclaredSize> DeclaredBmpSize(std::span<const std::uint8_t> start);
 
 }  // namespace logo

@@ -13,17 +13,14 @@
 #include <vector>
 
 #include "images/declared_size.h"
-#include "images/picture_kind.h"
+#include "images/picture_formats.h"
 #include "images/qt_picture_decoder.h"
 #include "logo/graphic_file.h"
 #include "logo/messages.h"
-#include "logo/nlm_file.h"
-#include "logo/otb_file.h"
 #include "logo/picture_fit.h"
 #include "logo/posix_file.h"
 #include "logo/row_bitmap.h"
 #include "logo/single_byte_text.h"
-#include "logo/wbmp_file.h"
 
 namespace logo {
 namespace {
@@ -51,32 +48,11 @@ PictureFileReading Fitted(const std::string& path, const PixelGrid& grid) {
   return SizeRefused(path, grid.width, grid.height);
 }
 
-// The layout of the kinds read here without Qt; nothing for the others, and for a damaged or
-// short NLM file.
-std::optional<RowBitmapLayout> RowBitmapLayoutOf(PictureKind kind,
-                                                 std::span<const std::uint8_t> start,
-                                                 std::uint64_t file_size) {
-  switch (kind) {
-    case PictureKind::kNlm:
-      return NlmLayout(start, file_size);
-    case PictureKind::kOtb:
-      return OtbLayout(start, file_size);
-    case PictureKind::kWbmp:
-      return WbmpLayout(start, file_size);
-    default:
-      return std::nullopt;
-  }
-}
-
-bool IsRowBitmapKind(PictureKind kind) {
-  return kind == PictureKind::kNlm || kind == PictureKind::kOtb || kind == PictureKind::kWbmp;
-}
-
 // bytes: the file's first bytes as read; when the header calls for more, the rest is read
 // from fd. Only what the header calls for is read, which the file was checked to hold.
-PictureFileReading ReadRowBitmap(const std::string& path, int fd, PictureKind kind,
+PictureFileReading ReadRowBitmap(const std::string& path, int fd, const PictureFormat& format,
                                  std::span<const std::uint8_t> bytes, std::uint64_t file_size) {
-  const std::optional<RowBitmapLayout> layout = RowBitmapLayoutOf(kind, bytes, file_size);
+  const std::optional<RowBitmapLayout> layout = format.row_bitmap_layout(bytes, file_size);
   if (!layout) {
     return Failure(messages::kNoValidPixFile);
   }
@@ -96,33 +72,6 @@ PictureFileReading ReadRowBitmap(const std::string& path, int fd, PictureKind ki
     return Failure(messages::kNoValidPixFile);
   }
   return Fitted(path, UnpackRowBitmap(whole, *layout));
-}
-
-// Qt's own name of the reader for kind; empty for the kinds read here without Qt.
-QByteArray QtFormatOf(PictureKind kind) {
-  switch (kind) {
-    case PictureKind::kPng:
-      return "png";
-    case PictureKind::kGif:
-      return "gif";
-    case PictureKind::kBmp:
-      return "bmp";
-    case PictureKind::kPbm:
-      return "pbm";
-    case PictureKind::kPgm:
-      return "pgm";
-    case PictureKind::kPpm:
-      return "ppm";
-    case PictureKind::kXbm:
-      return "xbm";
-    case PictureKind::kNone:
-    case PictureKind::kNokiaGraphic:
-    case PictureKind::kNlm:
-    case PictureKind::kOtb:
-    case PictureKind::kWbmp:
-      break;
-  }
-  return {};
 }
 
 }  // namespace
@@ -152,19 +101,18 @@ PictureFileReading ReadPictureFile(const std::string& path) {
   const std::span<const std::uint8_t> bytes(
       reinterpret_cast<const std::uint8_t*>(buffer.constData()), *got);
   const std::span<const std::uint8_t> start = bytes.first(std::min(*got, kNokiaGraphicReadBytes));
-  const PictureKind kind =
-      KindOfPictureFile(start.first(std::min(start.size(), kPictureKindBytes)), file_size);
-
-  if (kind == PictureKind::kNone) {
-    return Failure(messages::kNoValidPixFile);
-  }
-  if (kind == PictureKind::kNokiaGraphic) {
+  if (HasNokiaSignature(start)) {
     return {DecodeNokiaGraphic(start), {}};
   }
-  if (IsRowBitmapKind(kind)) {
-    return ReadRowBitmap(path, fd.get(), kind, bytes, file_size);
+  const PictureFormat* format = PictureFormatOf(bytes, file_size);
+  if (format == nullptr) {
+    return Failure(messages::kNoValidPixFile);
   }
-  const std::optional<DeclaredSize> declared = DeclaredSizeOf(kind, start);
+  if (format->row_bitmap_layout != nullptr) {
+    return ReadRowBitmap(path, fd.get(), *format, bytes, file_size);
+  }
+  const std::optional<DeclaredSize> declared =
+      format->declared_size != nullptr ? format->declared_size(start) : std::nullopt;
   if (declared &&
       (declared->width > kLargestPictureSide || declared->height > kLargestPictureSide)) {
     return SizeRefused(path, declared->width, declared->height);
@@ -182,7 +130,7 @@ PictureFileReading ReadPictureFile(const std::string& path) {
   } else if (!read_bytes.open(QIODevice::ReadOnly)) {
     return Failure(messages::kNoValidPixFile);
   }
-  const DecodedPicture decoded = DecodeWithQt(*device, QtFormatOf(kind), declared.has_value());
+  const DecodedPicture decoded = DecodeWithQt(*device, format->qt_reader, declared.has_value());
   switch (decoded.outcome) {
     case DecodedPicture::Outcome::kDecoded:
       return Fitted(path, decoded.grid);

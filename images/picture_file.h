@@ -15,7 +15,7 @@ struct PictureFileReading {
   std::string failure;                // without a picture: the single-byte text to show
 };
 
-// The kind is decided by content (picture_kind.h). Failures: not a regular file that opens:
+// The kind is decided by content: the Nokia signatures, then picture_formats.h. Failures: not a regular file that opens:
 // "Couldn't open file."; no kind, or a damaged file (a short NLM among them): "No valid Pix
 // file."; a size the size
 // rules refuse (logo/picture_fit.h), or a declared side above 4,096 (refused before

@@ -1,6 +1,7 @@
 #include "cli/database_save.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -45,15 +46,17 @@ void AddNoBackupFlag(CLI::App& command, Backup& backup) {
 
 bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection collection,
                     Backup backup, CliUserInterface& ui) {
-  if (backup == Backup::kKeep) {
-    KeepBackup(state.path);
-  }
   logo::LogoStore store;
   store.collection = std::move(collection);
   // The save compares the file with what the read saw and may note what it wrote; the
   // command ends after it, so a copy serves.
   logo::DatabaseState saved = state;
-  if (!logo::SaveDatabase(saved, store, ui)) {
+  // Kept only once the save goes ahead, so that a refused save leaves an older DB.bak as it was.
+  std::function<void()> keep_backup;
+  if (backup == Backup::kKeep) {
+    keep_backup = [&state] { KeepBackup(state.path); };
+  }
+  if (!logo::SaveDatabase(saved, store, ui, keep_backup)) {
     ReportFileError(state.path, ui.TakeMessage());
     return false;
   }

@@ -90,13 +90,23 @@ TEST_F(AddCommand, AFullDatabaseTakesNoMore) {
   logo_test::WriteFile(DatabasePath(),
                        logo_test::DatabaseFile(logo_test::SampleHeader(), 65535, records));
   db_bytes_ = ReadFile(DatabasePath());
-  for (const std::string dry_run : {"--dry-run", "--no-backup"}) {
-    const CliResult result = Run({"add", dry_run, "{DB}", "{DIR}/sunrise.nol"});
-    EXPECT_EQ(result.status, 1) << dry_run;
-    EXPECT_EQ(result.out, "");
+  // The refused save keeps no copy either: an older DB.bak stays as it was.
+  const Bytes older_backup = logo_test::BytesOf("older");
+  logo_test::WriteFile(dir_ / "LogoferryDB.PDB.bak", older_backup);
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--dry-run"}, {"--no-backup"}, {}}) {
+    std::vector<std::string> arguments = {"add"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), {"{DB}", "{DIR}/sunrise.nol"});
+    const CliResult result = Run(arguments);
+    const std::string option = options.empty() ? "no option" : options[0];
+    EXPECT_EQ(result.status, 1) << option;
+    EXPECT_EQ(result.out, "") << option;
     EXPECT_EQ(result.err, Expand({"logoscope-cli: {DB}: A Logoferry backup database holds at most "
-                                  "65,535 pictures. Nothing was saved.\n"})[0]);
-    EXPECT_EQ(ReadFile(DatabasePath()), db_bytes_);
+                                  "65,535 pictures. Nothing was saved.\n"})[0])
+        << option;
+    EXPECT_EQ(ReadFile(DatabasePath()), db_bytes_) << option;
+    EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), older_backup) << option;
   }
 }
 

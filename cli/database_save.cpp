@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "cli/error_report.h"
@@ -12,6 +13,9 @@
 
 namespace cli {
 namespace {
+
+constexpr std::string_view kChangedSinceRead =
+    "another program changed the database after logoscope-cli read it, so nothing was saved";
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -57,7 +61,13 @@ bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection colle
     keep_backup = [&state] { KeepBackup(state.path); };
   }
   if (!logo::SaveDatabase(saved, store, ui, keep_backup)) {
-    ReportFileError(state.path, ui.TakeMessage());
+    // The window asks whether to overwrite what another program wrote; a command answers No
+    // and says so in its own words, not with the question.
+    if (ui.TakeDeclinedQuestion()) {
+      ReportFileError(state.path, kChangedSinceRead);
+    } else {
+      ReportFileError(state.path, ui.TakeMessage());
+    }
     return false;
   }
   // The window's reminder to reinstall the database is the save's word of success, which a

@@ -19,8 +19,9 @@ void AddNoBackupFlag(CLI::App& command, Backup& backup);
 // Saves collection under state's header. With Backup::kKeep, once the save goes ahead (the
 // pictures fit and the file is what the load read), it first copies the database as it is on
 // disk to PATH.bak (replacing an older one, safely); where that cannot be done it says so and
-// goes on. A refused save leaves the database and PATH.bak as they were. False after telling
-// why nothing was saved.
+// goes on. A refused save leaves the database and PATH.bak as they were; a database another
+// program changed since the load is refused, not overwritten. False after telling why
+// nothing was saved.
 bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection collection,
                     Backup backup, CliUserInterface& ui);
 

@@ -2,6 +2,8 @@
 // names of File > Open; one file that does not import writes nothing; --dry-run only tells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/cli/cli_fixture.h"
 
 namespace cli_test {
@@ -65,6 +67,28 @@ TEST_F(AddCommand, AddsEveryFileInOrderWithTheNamesOfFileOpen) {
   EXPECT_TRUE(std::equal(db_bytes_.begin(), db_bytes_.begin() + 76, after.begin()));
   EXPECT_TRUE(std::equal(db_bytes_.end() - 3 * 158, db_bytes_.end(),
                          after.begin() + static_cast<std::ptrdiff_t>(80 + 8 * 10)));
+}
+
+// On a database Palm::PDB (libpalm-perl) wrote, Palm::PDB reads what add wrote: the header as
+// it was, the records that were there and the added ones after them.
+TEST_F(AddCommand, PalmPdbReadsBackTheDatabaseAddWrote) {
+  ASSERT_TRUE(WriteWithPalmPdb(
+      DatabasePath(),
+      {StoredRecordOf("Blank", logo::LogoBitmap{}), StoredRecordOf("Caf\xE9", PatternPicture())},
+      dir_.Path()))
+      << "Palm::PDB could not write the database";
+  const std::vector<std::string> before = PalmPdbDump(DatabasePath(), dir_ / "dump.txt");
+  ASSERT_EQ(RecordDataOfDump(before).size(), 2U);
+  const CliResult result = Run({"add", "{DB}", "{DIR}/sunrise.nol", "{DIR}/sunset.gif"});
+  ASSERT_EQ(result.status, 0) << result.err;
+
+  const std::vector<std::string> after = PalmPdbDump(DatabasePath(), dir_ / "dump.txt");
+  EXPECT_EQ(HeaderOfDump(after), HeaderOfDump(before));
+  EXPECT_NE(std::find(after.begin(), after.end(), "records 4"), after.end());
+  std::vector<std::string> wanted = RecordDataOfDump(before);
+  wanted.push_back(Hex(StoredRecordOf("sunrise", PatternPicture())));
+  wanted.push_back(Hex(StoredRecordOf("sunset", PatternPicture())));
+  EXPECT_EQ(RecordDataOfDump(after), wanted);
 }
 
 TEST_F(AddCommand, OneBadFileAmongGoodOnesWritesNothing) {

@@ -16,8 +16,8 @@ void CliUserInterface::ShowMessage(std::string_view text) {
   message_ = logo::Windows1252ToUtf8(text);
 }
 
-bool CliUserInterface::AskYesNo(std::string_view text) {
-  message_ = logo::Windows1252ToUtf8(text);
+bool CliUserInterface::AskYesNo(std::string_view) {
+  declined_question_ = true;
   return false;
 }
 
@@ -27,6 +27,10 @@ std::optional<std::string> CliUserInterface::ChooseFileToOpen(const logo::FileFi
 
 std::string CliUserInterface::TakeMessage() {
   return std::exchange(message_, {});
+}
+
+bool CliUserInterface::TakeDeclinedQuestion() {
+  return std::exchange(declined_question_, false);
 }
 
 }  // namespace cli

@@ -18,16 +18,20 @@ class CliUserInterface : public logo::UserInterface {
   void RefreshMenuBar() override;
   void RepaintPreview() override;
   void ShowMessage(std::string_view text) override;
-  // Nobody is there to answer: the question is kept like a message and answered No, so that
-  // a command never overwrites what another program wrote since its read.
+  // Nobody is there to answer: the question is answered No, so that a command never
+  // overwrites what another program wrote since its read, and noted for the command, which
+  // tells the refusal in its own words.
   bool AskYesNo(std::string_view text) override;
   std::optional<std::string> ChooseFileToOpen(const logo::FileFilter& filter) override;
 
   // The text of the last message shown, decoded to UTF-8, and forgets it; empty when none.
   std::string TakeMessage();
+  // Whether a question was answered No since the last call, and forgets it.
+  bool TakeDeclinedQuestion();
 
  private:
   std::string message_;
+  bool declined_question_ = false;
 };
 
 }  // namespace cli

@@ -1,6 +1,6 @@
 // Writing a command's new collection into the backup database, with the window's safe save
-// (logo::SaveDatabase), after keeping the file it replaces as DB.bak so that a mistaken
-// command can be undone.
+// (logo::SaveDatabase), keeping the file it replaces as DB.bak so that a mistaken command can
+// be undone.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -16,9 +16,12 @@ enum class Backup { kKeep, kSkip };
 // Declares --no-backup on a command that writes the database, setting backup to kSkip.
 void AddNoBackupFlag(CLI::App& command, Backup& backup);
 
-// With Backup::kKeep, first copies the database as it is on disk to PATH.bak (replacing an
-// older one, safely); where that cannot be done it says so and goes on. Then saves collection
-// under state's header. False after telling why nothing was saved.
+// Saves collection under state's header. With Backup::kKeep, once the save goes ahead (the
+// pictures fit and the file is what the load read), it first copies the database as it is on
+// disk to PATH.bak (replacing an older one, safely); where that cannot be done it says so and
+// goes on. A refused save leaves the database and PATH.bak as they were; a database another
+// program changed since the load is refused, not overwritten. False after telling why
+// nothing was saved.
 bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection collection,
                     Backup backup, CliUserInterface& ui);
 

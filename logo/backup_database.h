@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,11 @@ bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& st
 // more. On every failure but one the database stays as it was; only when writing in place
 // and writing the old contents back both fail is the user told it may be damaged. True only
 // on success, after which state knows the file as written.
-bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& ui);
+//
+// before_writing, when given, is called once the save goes ahead: after every check that
+// can refuse it (the number of pictures, the question), right before the new database is
+// written, while the file still holds what it held. A refused save never calls it.
+bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& ui,
+                  const std::function<void()>& before_writing = {});
 
 }  // namespace logo

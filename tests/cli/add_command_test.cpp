@@ -2,6 +2,8 @@
 // names of File > Open; one file that does not import writes nothing; --dry-run only tells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/cli/cli_fixture.h"
 
 namespace cli_test {
@@ -67,6 +69,28 @@ TEST_F(AddCommand, AddsEveryFileInOrderWithTheNamesOfFileOpen) {
                          after.begin() + static_cast<std::ptrdiff_t>(80 + 8 * 10)));
 }
 
+// On a database Palm::PDB (libpalm-perl) wrote, Palm::PDB reads what add wrote: the header as
+// it was, the records that were there and the added ones after them.
+TEST_F(AddCommand, PalmPdbReadsBackTheDatabaseAddWrote) {
+  ASSERT_TRUE(WriteWithPalmPdb(
+      DatabasePath(),
+      {StoredRecordOf("Blank", logo::LogoBitmap{}), StoredRecordOf("Caf\xE9", PatternPicture())},
+      dir_.Path()))
+      << "Palm::PDB could not write the database";
+  const std::vector<std::string> before = PalmPdbDump(DatabasePath(), dir_ / "dump.txt");
+  ASSERT_EQ(RecordDataOfDump(before).size(), 2U);
+  const CliResult result = Run({"add", "{DB}", "{DIR}/sunrise.nol", "{DIR}/sunset.gif"});
+  ASSERT_EQ(result.status, 0) << result.err;
+
+  const std::vector<std::string> after = PalmPdbDump(DatabasePath(), dir_ / "dump.txt");
+  EXPECT_EQ(HeaderOfDump(after), HeaderOfDump(before));
+  EXPECT_NE(std::find(after.begin(), after.end(), "records 4"), after.end());
+  std::vector<std::string> wanted = RecordDataOfDump(before);
+  wanted.push_back(Hex(StoredRecordOf("sunrise", PatternPicture())));
+  wanted.push_back(Hex(StoredRecordOf("sunset", PatternPicture())));
+  EXPECT_EQ(RecordDataOfDump(after), wanted);
+}
+
 TEST_F(AddCommand, OneBadFileAmongGoodOnesWritesNothing) {
   const CliResult result =
       Run({"add", "{DB}", "{DIR}/sunrise.nol", "{DIR}/text.txt", "{DIR}/Group.logo.ngg"});
@@ -90,13 +114,23 @@ TEST_F(AddCommand, AFullDatabaseTakesNoMore) {
   logo_test::WriteFile(DatabasePath(),
                        logo_test::DatabaseFile(logo_test::SampleHeader(), 65535, records));
   db_bytes_ = ReadFile(DatabasePath());
-  for (const std::string dry_run : {"--dry-run", "--no-backup"}) {
-    const CliResult result = Run({"add", dry_run, "{DB}", "{DIR}/sunrise.nol"});
-    EXPECT_EQ(result.status, 1) << dry_run;
-    EXPECT_EQ(result.out, "");
+  // The refused save keeps no copy either: an older DB.bak stays as it was.
+  const Bytes older_backup = logo_test::BytesOf("older");
+  logo_test::WriteFile(dir_ / "LogoferryDB.PDB.bak", older_backup);
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--dry-run"}, {"--no-backup"}, {}}) {
+    std::vector<std::string> arguments = {"add"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), {"{DB}", "{DIR}/sunrise.nol"});
+    const CliResult result = Run(arguments);
+    const std::string option = options.empty() ? "no option" : options[0];
+    EXPECT_EQ(result.status, 1) << option;
+    EXPECT_EQ(result.out, "") << option;
     EXPECT_EQ(result.err, Expand({"logoscope-cli: {DB}: A Logoferry backup database holds at most "
-                                  "65,535 pictures. Nothing was saved.\n"})[0]);
-    EXPECT_EQ(ReadFile(DatabasePath()), db_bytes_);
+                                  "65,535 pictures. Nothing was saved.\n"})[0])
+        << option;
+    EXPECT_EQ(ReadFile(DatabasePath()), db_bytes_) << option;
+    EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), older_backup) << option;
   }
 }
 

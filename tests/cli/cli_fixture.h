@@ -28,6 +28,24 @@ std::string Repeated(const std::string& text, int times);
 
 logo_test::StoredRecord StoredRecordOf(std::string_view name, const logo::LogoBitmap& picture);
 
+// Writes a database at path with Palm::PDB (tests/peers/palm_pdb.pl write): these records in
+// order, each first written to a file in folder, under a header of the handheld's names and
+// dates; false when the peer failed.
+bool WriteWithPalmPdb(const std::filesystem::path& path,
+                      const std::vector<logo_test::StoredRecord>& records,
+                      const std::filesystem::path& folder);
+// Palm::PDB's reading (tests/peers/palm_pdb.pl dump) of the database at path, as text lines,
+// written through the file out; a failure of the peer fails the test.
+std::vector<std::string> PalmPdbDump(const std::filesystem::path& path,
+                                     const std::filesystem::path& out);
+// A dump's header lines but the record count and the seed of unique IDs, which a command that
+// writes may change.
+std::vector<std::string> HeaderOfDump(const std::vector<std::string>& dump);
+// The data of each record of a dump, in order, in hexadecimal.
+std::vector<std::string> RecordDataOfDump(const std::vector<std::string>& dump);
+// A record's bytes as a dump prints them.
+std::string Hex(const logo_test::StoredRecord& bytes);
+
 class CliFixture : public ::testing::Test {
  protected:
   void SetUp() override;

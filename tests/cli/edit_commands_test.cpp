@@ -13,8 +13,6 @@ namespace {
 
 using logo_test::Bytes;
 using logo_test::ReadFile;
-using logo_test::RunCommand;
-using logo_test::ShellQuote;
 
 // A picture of its own for each name, so that a record moved with another's picture shows.
 logo::LogoBitmap PictureFor(char letter) {
@@ -25,81 +23,33 @@ logo::LogoBitmap PictureFor(char letter) {
   return picture;
 }
 
-std::string Hex(const logo_test::StoredRecord& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (std::uint8_t byte : bytes) {
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0xF];
-  }
-  return hex;
-}
-
 class EditCommands : public CliFixture {
  protected:
   void SetUp() override {
     CliFixture::SetUp();
-    std::string command = "perl " + ShellQuote(LOGOSCOPE_TEST_SOURCE_DIR "/peers/palm_pdb.pl") +
-                          " write " + ShellQuote(DatabasePath().string()) +
-                          " --name LogoferryDB --type Logo --creator LgFy --version 1"
-                          " --ctime 3000000000 --mtime 3100000000 --modnum 7";
+    std::vector<logo_test::StoredRecord> records;
     for (const char letter : std::string("ABCD")) {
-      const std::string file = (dir_ / std::string(1, letter)).string();
-      const logo_test::StoredRecord record =
-          StoredRecordOf(std::string(1, letter), PictureFor(letter));
-      logo_test::WriteFile(file, Bytes(record.begin(), record.end()));
-      command += " " + ShellQuote(file);
+      records.push_back(StoredRecordOf(std::string(1, letter), PictureFor(letter)));
     }
-    ASSERT_EQ(RunCommand(command), 0) << "Palm::PDB could not write the database";
+    ASSERT_TRUE(WriteWithPalmPdb(DatabasePath(), records, dir_.Path()))
+        << "Palm::PDB could not write the database";
     db_bytes_ = ReadFile(DatabasePath());
     header_before_ = HeaderOfDump(Dump());
   }
 
   // Palm::PDB's reading of the database, as text lines.
-  std::vector<std::string> Dump() const {
-    const std::filesystem::path out = dir_ / "dump.txt";
-    EXPECT_EQ(
-        RunCommand("perl " + ShellQuote(LOGOSCOPE_TEST_SOURCE_DIR "/peers/palm_pdb.pl") + " dump " +
-                   ShellQuote(DatabasePath().string()) + " >" + ShellQuote(out.string())),
-        0)
-        << "Palm::PDB could not read the database";
-    std::vector<std::string> lines;
-    std::string text = TextOf(ReadFile(out));
-    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
-         start = end + 1) {
-      lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
-  }
-
-  // The header's lines but the record count, which a command may change.
-  static std::vector<std::string> HeaderOfDump(const std::vector<std::string>& dump) {
-    std::vector<std::string> header;
-    for (const std::string& line : dump) {
-      if (!line.starts_with("record") && !line.starts_with("uniqueIDseed")) {
-        header.push_back(line);
-      }
-    }
-    return header;
-  }
+  std::vector<std::string> Dump() const { return PalmPdbDump(DatabasePath(), dir_ / "dump.txt"); }
 
   // Checks that Palm::PDB reads the header as before and exactly these records, named and
   // drawn as given, and that DB.bak holds the database as it was.
   void ExpectRecords(const std::vector<std::pair<std::string, char>>& expected) {
     const std::vector<std::string> dump = Dump();
     EXPECT_EQ(HeaderOfDump(dump), header_before_);
-    std::vector<std::string> data;
-    for (const std::string& line : dump) {
-      if (const std::size_t at = line.find(" data ");
-          line.starts_with("record ") && at != std::string::npos) {
-        data.push_back(line.substr(at + 6));
-      }
-    }
     std::vector<std::string> wanted;
     for (const auto& [name, letter] : expected) {
       wanted.push_back(Hex(StoredRecordOf(name, PictureFor(letter))));
     }
-    EXPECT_EQ(data, wanted);
+    EXPECT_EQ(RecordDataOfDump(dump), wanted);
     EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
   }
 

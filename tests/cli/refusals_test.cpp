@@ -71,7 +71,9 @@ TEST_F(Refusals, UnreadableDatabasesEndWithStatus1) {
                                                           {"rename", "0", "x"},
                                                           {"remove", "0"},
                                                           {"move", "0", "1"},
-                                                          {"check"}};
+                                                          {"check"},
+                                                          {"text", "RETRO"},
+                                                          {"sheet", "{DIR}/sheet.png"}};
   for (const std::vector<std::string>& command : commands) {
     auto with = [&](std::string db) {
       std::vector<std::string> arguments = {command[0], std::move(db)};
@@ -88,6 +90,7 @@ TEST_F(Refusals, UnreadableDatabasesEndWithStatus1) {
          "database."},
     });
     EXPECT_FALSE(std::filesystem::exists(dir_ / "o.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "sheet.png"));
   }
 }
 

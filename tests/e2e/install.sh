@@ -31,7 +31,12 @@ program=$prefix/bin/logoscope
 
 entry=$prefix/share/applications/logoscope.desktop
 [[ -f $entry ]] || fail "no desktop entry at share/applications/logoscope.desktop"
-desktop-file-validate "$entry" || fail "the desktop entry does not validate"
+# desktop-file-validate ends with status 0 after a warning, which it only prints: any output
+# fails.
+if ! desktop-file-validate "$entry" >"$prefix/desktop.log" 2>&1 || [[ -s $prefix/desktop.log ]]; then
+  fail "the desktop entry does not validate:
+$(cat "$prefix/desktop.log")"
+fi
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [[ -x $prefix/bin/${exec_line%% *} ]] || fail "the entry runs '$exec_line', which is not in bin/"
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
@@ -61,7 +66,8 @@ done
 metainfo=$(find "$prefix/share/metainfo" -name '*.metainfo.xml' 2>/dev/null)
 [[ -n $metainfo && $(wc -l <<<"$metainfo") -eq 1 ]] ||
   fail "not one metainfo file in share/metainfo: '$metainfo'"
-appstreamcli validate --no-net "$metainfo" >"$prefix/appstream.log" 2>&1 ||
+# Without --strict, appstreamcli passes infos.
+appstreamcli validate --no-net --strict "$metainfo" >"$prefix/appstream.log" 2>&1 ||
   fail "the metainfo does not validate: $(cat "$prefix/appstream.log")"
 grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $(basename "$entry")"

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "lettering/bitmap_font.h"
 #include "lettering/font_catalog.h"
 #include "logo/logo_bitmap.h"
 #include "logo/single_byte_text.h"
@@ -232,8 +234,26 @@ TEST(TextPicture, FitsExactlyTheWidthOfThePicture) {
   EXPECT_LE(box.right, 72);
 }
 
-// Every printable Windows-1252 character, the upper half included, is in every font.
-TEST(TextPicture, EveryFontDrawsEveryPrintableWindows1252Character) {
+// Whether every set pixel of glyph lies within the cell of font: the columns from the pen to
+// the cell's width, the rows from the cell's top to its bottom.
+bool InkLiesWithinTheCell(const Glyph& glyph, const BitmapFont& font,
+                          const BitmapFontEntry& entry) {
+  for (int row = 0; row < glyph.rows; ++row) {
+    for (int column = 0; column < glyph.width; ++column) {
+      const int cell_column = glyph.left + column;
+      const int cell_row = font.Ascent() - glyph.top + row;
+      if (glyph.InkAt(row, column) && (cell_column < 0 || cell_column >= entry.cell_width ||
+                                       cell_row < 0 || cell_row >= entry.cell_height)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Every printable Windows-1252 character, the upper half included, is in every font, and its
+// glyph lies within the font's cell.
+TEST(TextPicture, EveryFontDrawsEveryPrintableWindows1252CharacterWithinItsCell) {
   const std::u32string upper_half =
       U"\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u017D\u2018"
       U"\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E\u0178";
@@ -245,11 +265,19 @@ TEST(TextPicture, EveryFontDrawsEveryPrintableWindows1252Character) {
     characters += c;
   }
   for (const BitmapFontEntry& font : BitmapFonts()) {
+    const std::optional<BitmapFont> bitmap_font = BitmapFont::Open(font);
+    ASSERT_TRUE(bitmap_font) << font.name;
     for (char32_t c : characters) {
       const std::string text = logo::CodePointToUtf8(c);
       const Drawn drawn = Draw(text, std::nullopt, font.name);
       EXPECT_TRUE(drawn.ok) << font.name << " U+" << std::hex << static_cast<unsigned>(c) << ": "
                             << drawn.refusal;
+      const std::optional<Glyph> glyph = bitmap_font->GlyphFor(c);
+      ASSERT_TRUE(glyph) << font.name << " U+" << std::hex << static_cast<unsigned>(c);
+      EXPECT_EQ(glyph->advance, font.cell_width)
+          << font.name << " U+" << std::hex << static_cast<unsigned>(c);
+      EXPECT_TRUE(InkLiesWithinTheCell(*glyph, *bitmap_font, font))
+          << font.name << " U+" << std::hex << static_cast<unsigned>(c);
     }
   }
 }

@@ -81,6 +81,24 @@ TEST_F(ChangedDatabase, ChangeThatKeepsInodeSizeAndTimesIsSeenInTheContents) {
   EXPECT_EQ(ui_.calls, std::vector<std::string>{kQuestion});
 }
 
+// What the caller does before the write (logoscope-cli keeps its copy there) runs only once
+// the save goes ahead, and still finds the file as it was.
+TEST_F(ChangedDatabase, BeforeWritingRunsOnlyWhenTheSaveGoesAheadAndSeesTheOldFile) {
+  const Bytes theirs = DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("synced", 7)});
+  WriteFile(DatabasePath(), theirs);
+  std::vector<Bytes> seen;
+  const auto look = [this, &seen] { seen.push_back(ReadFile(DatabasePath())); };
+
+  ui_.yes_no_answers = {false};
+  EXPECT_FALSE(SaveDatabase(state_, store_, ui_, look));
+  EXPECT_TRUE(seen.empty());
+
+  ui_.yes_no_answers = {true};
+  EXPECT_TRUE(SaveDatabase(state_, store_, ui_, look));
+  EXPECT_EQ(seen, std::vector<Bytes>{theirs});
+  EXPECT_EQ(ReadFile(DatabasePath()), ours_);
+}
+
 TEST_F(ChangedDatabase, DatabaseThatIsGoneIsSavedWithoutAQuestion) {
   fs::remove(DatabasePath());
   EXPECT_TRUE(SaveAnswering({}));

@@ -30,12 +30,19 @@ lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
 $(cat "$work/lintian.log")"
 
 dpkg-deb -x "$deb" "$work/root"
+# desktop-file-validate ends with status 0 after a warning, which it only prints: any output
+# fails.
 for entry in "$work"/root/usr/share/applications/*.desktop; do
-  desktop-file-validate "$entry" || fail "the packaged $(basename "$entry") does not validate"
+  if ! desktop-file-validate "$entry" >"$work/desktop.log" 2>&1 || [[ -s $work/desktop.log ]]; then
+    fail "the packaged $(basename "$entry") does not validate:
+$(cat "$work/desktop.log")"
+  fi
 done
+# appstreamcli passes infos unless --strict; --pedantic shows its hints, which do not fail.
 for metainfo in "$work"/root/usr/share/metainfo/*.xml; do
-  appstreamcli validate --no-net --pedantic "$metainfo" >"$work/appstream.log" 2>&1 ||
-    fail "the packaged $(basename "$metainfo") does not validate: $(cat "$work/appstream.log")"
+  appstreamcli validate --no-net --strict --pedantic "$metainfo" >"$work/appstream.log" 2>&1 ||
+    fail "the packaged $(basename "$metainfo") does not validate:
+$(cat "$work/appstream.log")"
 done
 
 # The files, with Debian's changes: manual pages compressed, and the package's own

@@ -5,9 +5,9 @@
 # (installed_session.sh); then `apt-get purge`, after which nothing the package put in place
 # is left, and the MIME database has forgotten its types.
 #
-# It changes the machine, so it runs only where CI=true or LOGOSCOPE_INSTALL_TEST=1 asks for
-# it, and never where a logoscope package is installed already: it would replace that one and
-# then remove it. When it does not run it says why, and succeeds.
+# It changes the machine, so it runs only where CI is set to anything but the empty string (as
+# CI services set it: true, 1, yes) or LOGOSCOPE_INSTALL_TEST=1 asks for it, and never where a
+# logoscope package is installed already: it would replace that one and then remove it. When it does not run it says why, and succeeds.
 # Usage: installed.sh PACKAGE.deb BUILD_DIR   (BUILD_DIR: holds logoscope-sample-database)
 set -euo pipefail
 
@@ -24,7 +24,7 @@ skip() {
   exit 0
 }
 
-if [[ ${CI:-} != true && ${LOGOSCOPE_INSTALL_TEST:-} != 1 ]]; then
+if [[ -z ${CI:-} && ${LOGOSCOPE_INSTALL_TEST:-} != 1 ]]; then
   skip "it installs the package on this machine; LOGOSCOPE_INSTALL_TEST=1 asks for it"
 fi
 # Any state dpkg knows of (installed, half-installed, its configuration left behind) is the

@@ -81,7 +81,7 @@ PictureFileReading ReadPictureFile(const std::string& path) {
   // for a writer; the check is made on the file that was opened, not on its name.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
-  if (!fd.is_open() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
     return Failure(messages::kCouldNotOpenFile);
   }
   const auto file_size = static_cast<std::uint64_t>(status.st_size);
@@ -90,7 +90,7 @@ PictureFileReading ReadPictureFile(const std::string& path) {
       static_cast<qsizetype>(whole_file_read ? file_size : std::uint64_t{kNokiaGraphicReadBytes}),
       Qt::Uninitialized);
   const std::optional<std::size_t> got = ReadUpTo(
-      fd.get(), 0,
+      fd.Get(), 0,
       {reinterpret_cast<std::uint8_t*>(buffer.data()), static_cast<std::size_t>(buffer.size())});
   // A read that fails (an I/O error) is a file that cannot be read, never a short file: a Nokia
   // file cut short that way would import partly blank.
@@ -109,7 +109,7 @@ PictureFileReading ReadPictureFile(const std::string& path) {
     return Failure(messages::kNoValidPixFile);
   }
   if (format->row_bitmap_layout != nullptr) {
-    return ReadRowBitmap(path, fd.get(), *format, bytes, file_size);
+    return ReadRowBitmap(path, fd.Get(), *format, bytes, file_size);
   }
   const std::optional<DeclaredSize> declared =
       format->declared_size != nullptr ? format->declared_size(start) : std::nullopt;
@@ -123,7 +123,7 @@ PictureFileReading ReadPictureFile(const std::string& path) {
   QFile rest_of_file;
   QIODevice* device = &read_bytes;
   if (!whole_file_read) {
-    if (!rest_of_file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+    if (!rest_of_file.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
       return Failure(messages::kCouldNotOpenFile);
     }
     device = &rest_of_file;

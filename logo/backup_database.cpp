@@ -58,15 +58,15 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
   // Without O_NONBLOCK a FIFO at the path would block the open until some writer came; a
   // regular file reads the same either way.
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) {
+  if (file.Get() < 0) {
     return ReadDatabaseError::kCouldNotRead;
   }
   struct stat status {};
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
     return ReadDatabaseError::kCouldNotRead;
   }
   std::array<std::uint8_t, kDatabasePrefixBytes> prefix{};
-  const std::optional<std::size_t> prefix_size = ReadUpTo(file.get(), 0, prefix);
+  const std::optional<std::size_t> prefix_size = ReadUpTo(file.Get(), 0, prefix);
   if (!prefix_size) {
     return ReadDatabaseError::kCouldNotRead;
   }
@@ -82,7 +82,7 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
   auto offset = static_cast<off_t>(RecordsOffset(StoredRecordCount(prefix)));
   // The list and the gap are not used, but they are part of what a later save compares.
   const std::optional<std::uint32_t> through_list =
-      ContinueChecksumOfRange(file.get(), kDatabasePrefixBytes, offset, checksum);
+      ContinueChecksumOfRange(file.Get(), kDatabasePrefixBytes, offset, checksum);
   if (!through_list) {
     return ReadDatabaseError::kCouldNotRead;
   }
@@ -98,7 +98,7 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
     } catch (const std::bad_alloc&) {
       return ReadDatabaseError::kTooLarge;
     }
-    const std::optional<std::size_t> got = ReadUpTo(file.get(), offset, room);
+    const std::optional<std::size_t> got = ReadUpTo(file.Get(), offset, room);
     if (!got) {
       return ReadDatabaseError::kCouldNotRead;
     }

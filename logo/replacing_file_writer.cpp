@@ -34,8 +34,8 @@ mode_t CurrentUmask() {
 // in place by then either way, so this is done as well as the system allows.
 void SyncFolder(const std::filesystem::path& folder) {
   const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.is_open()) {
-    ::fsync(fd.get());
+  if (fd.IsOpen()) {
+    ::fsync(fd.Get());
   }
 }
 
@@ -132,7 +132,7 @@ std::optional<ReplaceFileOutcome> ReplaceByRename(
   temporary_name += ".XXXXXX";
   std::string temporary = (folder / temporary_name).string();
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (!fd.is_open()) {
+  if (!fd.IsOpen()) {
     if (old_status == nullptr) {
       return Outcome(ReplaceFileResult::kCouldNotCreate);
     }
@@ -144,9 +144,9 @@ std::optional<ReplaceFileOutcome> ReplaceByRename(
     mode = old_status->st_mode & 07777;
     // Only root may give a file away, and others only to a group they belong to; what the
     // new file ends up with shows whether it could.
-    [[maybe_unused]] const int ignored = ::fchown(fd.get(), old_status->st_uid, old_status->st_gid);
+    [[maybe_unused]] const int ignored = ::fchown(fd.Get(), old_status->st_uid, old_status->st_gid);
     struct stat made {};
-    if (::fstat(fd.get(), &made) != 0 || made.st_uid != old_status->st_uid ||
+    if (::fstat(fd.Get(), &made) != 0 || made.st_uid != old_status->st_uid ||
         made.st_gid != old_status->st_gid) {
       fd.Close();
       ::unlink(temporary.c_str());
@@ -155,15 +155,15 @@ std::optional<ReplaceFileOutcome> ReplaceByRename(
   }
   off_t written_up_to = 0;
   const WritePiece write = [&fd, &written_up_to](std::span<const std::uint8_t> piece) {
-    if (!WriteAllAt(fd.get(), written_up_to, piece)) {
+    if (!WriteAllAt(fd.Get(), written_up_to, piece)) {
       return false;
     }
     written_up_to += static_cast<off_t>(piece.size());
     return true;
   };
   struct stat written {};
-  bool ok = ::fchmod(fd.get(), mode) == 0 && produce(write) && ::fsync(fd.get()) == 0 &&
-            ::fstat(fd.get(), &written) == 0;
+  bool ok = ::fchmod(fd.Get(), mode) == 0 && produce(write) && ::fsync(fd.Get()) == 0 &&
+            ::fstat(fd.Get(), &written) == 0;
   ok = fd.Close() && ok;
   if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
     SyncFolder(folder);
@@ -175,7 +175,7 @@ std::optional<ReplaceFileOutcome> ReplaceByRename(
 
 ReplaceFileOutcome WriteIntoOldFile(OldFile& old_file, std::span<const std::uint8_t> contents,
                                     std::uint32_t checksum) {
-  switch (WriteInPlace(old_file.fd.get(), old_file.contents, contents)) {
+  switch (WriteInPlace(old_file.fd.Get(), old_file.contents, contents)) {
     case InPlaceWriteResult::kWritten:
       break;
     case InPlaceWriteResult::kKeptOldContents:
@@ -185,7 +185,7 @@ ReplaceFileOutcome WriteIntoOldFile(OldFile& old_file, std::span<const std::uint
   }
   // The contents are on the disk by now; a close that fails changes nothing of them.
   struct stat written {};
-  const bool known = ::fstat(old_file.fd.get(), &written) == 0;
+  const bool known = ::fstat(old_file.fd.Get(), &written) == 0;
   old_file.fd.Close();
   // Without the new status the next comparison would see a change; zeros say just that.
   return Outcome(ReplaceFileResult::kReplaced,
@@ -212,19 +212,19 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
   // O_NONBLOCK a FIFO at the path would block the open until some reader came.
   OldFile old_file;
   old_file.fd = FileDescriptor(::open(target->c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
-  const bool exists = old_file.fd.is_open();
+  const bool exists = old_file.fd.IsOpen();
   if (!exists && errno != ENOENT) {
     return Outcome(ReplaceFileResult::kCouldNotCreate);
   }
   std::optional<FileIdentity> old_identity;
   if (exists) {
-    if (::fstat(old_file.fd.get(), &old_file.status) != 0) {
+    if (::fstat(old_file.fd.Get(), &old_file.status) != 0) {
       return Outcome(ReplaceFileResult::kCouldNotWrite);
     }
     if (!S_ISREG(old_file.status.st_mode)) {
       return Outcome(ReplaceFileResult::kCouldNotCreate);
     }
-    if (!ReadWhole(old_file.fd.get(), old_file.status.st_size, old_file.contents)) {
+    if (!ReadWhole(old_file.fd.Get(), old_file.status.st_size, old_file.contents)) {
       return Outcome(ReplaceFileResult::kCouldNotWrite);
     }
     old_identity = IdentityOf(old_file.status, ContinueChecksum(0, old_file.contents));
@@ -239,7 +239,7 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
     return *ReplaceByRename(*target, nullptr, write_whole, checksum);
   }
   // Another name would keep the old contents; attributes would be lost with the old inode.
-  if (old_file.status.st_nlink == 1 && !HasAttributesToKeep(old_file.fd.get())) {
+  if (old_file.status.st_nlink == 1 && !HasAttributesToKeep(old_file.fd.Get())) {
     if (std::optional<ReplaceFileOutcome> replaced =
             ReplaceByRename(*target, &old_file.status, write_whole, checksum)) {
       return *replaced;

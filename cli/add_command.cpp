@@ -11,7 +11,6 @@
 #include "cli/error_report.h"
 #include "cli/picture_import.h"
 #include "logo/database_layout.h"
-#include "logo/messages.h"
 #include "logo/single_byte_text.h"
 
 namespace cli {
@@ -54,7 +53,7 @@ class AddCommand : public Command {
   ExitStatus DryRun(const LoadedDatabase& database, std::int32_t first_added) const {
     // The save would refuse it, so the dry run does too.
     if (static_cast<std::size_t>(database.store.collection.Count()) > logo::kMaxDatabaseRecords) {
-      ReportFileError(path_, logo::messages::kTooManyPicturesToSave);
+      ReportFileError(path_, kTooManyPictures);
       return ExitStatus::kFailure;
     }
     std::string text;

@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <string_view>
+
 #include "cli/cli_user_interface.h"
 #include "logo/backup_database.h"
 #include "logo/logo_collection.h"
@@ -13,6 +15,10 @@ namespace cli {
 
 enum class Backup { kKeep, kSkip };
 
+// The refusal of a command that would take the database past what it can hold.
+inline constexpr std::string_view kTooManyPictures =
+    "a Logoferry backup database holds at most 65,535 pictures, so nothing was saved";
+
 // Declares --no-backup on a command that writes the database, setting backup to kSkip.
 void AddNoBackupFlag(CLI::App& command, Backup& backup);
 
@@ -20,8 +26,9 @@ void AddNoBackupFlag(CLI::App& command, Backup& backup);
 // pictures fit and the file is what the load read), it first copies the database as it is on
 // disk to PATH.bak (replacing an older one, safely); where that cannot be done it says so and
 // goes on. A refused save leaves the database and PATH.bak as they were; a database another
-// program changed since the load is refused, not overwritten. False after telling why
-// nothing was saved.
+// program changed since the load is refused, not overwritten. False after telling, in one
+// sentence of the command's own, why nothing was saved, or that the database may be damaged
+// (and where its copy is).
 bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection collection,
                     Backup backup, CliUserInterface& ui);
 

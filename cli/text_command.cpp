@@ -16,7 +16,6 @@
 #include "lettering/picture_name.h"
 #include "lettering/text_picture.h"
 #include "logo/database_layout.h"
-#include "logo/messages.h"
 
 namespace cli {
 namespace {
@@ -74,7 +73,7 @@ class TextCommand : public Command {
     }
     // The save would refuse it, so the dry run does too.
     if (static_cast<std::size_t>(database.store.collection.Count()) >= logo::kMaxDatabaseRecords) {
-      ReportFileError(path_, logo::messages::kTooManyPicturesToSave);
+      ReportFileError(path_, kTooManyPictures);
       return ExitStatus::kFailure;
     }
     if (dry_run_) {

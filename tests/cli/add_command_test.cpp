@@ -126,8 +126,8 @@ TEST_F(AddCommand, AFullDatabaseTakesNoMore) {
     const std::string option = options.empty() ? "no option" : options[0];
     EXPECT_EQ(result.status, 1) << option;
     EXPECT_EQ(result.out, "") << option;
-    EXPECT_EQ(result.err, Expand({"logoscope-cli: {DB}: A Logoferry backup database holds at most "
-                                  "65,535 pictures. Nothing was saved.\n"})[0])
+    EXPECT_EQ(result.err, Expand({"logoscope-cli: {DB}: a Logoferry backup database holds at most "
+                                  "65,535 pictures, so nothing was saved.\n"})[0])
         << option;
     EXPECT_EQ(ReadFile(DatabasePath()), db_bytes_) << option;
     EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), older_backup) << option;

@@ -6,35 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "cli/cli_user_interface.h"
 #include "logo/backup_database.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/captured_standard_error.h"
 
 namespace cli_test {
 namespace {
 
 using logo_test::Bytes;
+using logo_test::CapturedStandardError;
 using logo_test::ReadFile;
-
-// Standard error, where the commands tell a failure, kept as text while this lives.
-class CapturedStandardError {
- public:
-  CapturedStandardError() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
-  ~CapturedStandardError() { std::cerr.rdbuf(old_); }
-  CapturedStandardError(const CapturedStandardError&) = delete;
-  CapturedStandardError& operator=(const CapturedStandardError&) = delete;
-
-  [[nodiscard]] std::string Text() const { return text_.str(); }
-
- private:
-  std::ostringstream text_;
-  std::streambuf* old_;
-};
 
 class DatabaseSave : public CliFixture {
  protected:

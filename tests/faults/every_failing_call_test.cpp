@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/cli_user_interface.h"
+#include "cli/database_save.h"
 #include "images/import_picture_file.h"
 #include "logo/backup_database.h"
 #include "logo/database_location.h"
@@ -18,6 +21,7 @@
 #include "logo/logo_store.h"
 #include "logo/messages.h"
 #include "tests/faults/file_system_faults.h"
+#include "tests/support/captured_standard_error.h"
 #include "tests/support/database_builder.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_user_interface.h"
@@ -247,6 +251,65 @@ TEST_F(EveryFailingCall, ImportTellsItCouldNotOpenTheFileAndChangesNothing) {
         }
       });
   EXPECT_TRUE(failed.contains("read")) << "the C++ library's own reads are reached";
+}
+
+// logoscope-cli's save of a database with a second hard link (written in place), keeping
+// DB.bak first, with a lasting fault from each call on. Every failure is told in one line of
+// the command's own; the database is the old one or the new one unless the command says it
+// may be damaged, and then, where it says so, DB.bak holds the old one. DB.bak is always
+// either the older copy it held or the database as it was.
+TEST_F(EveryFailingCall, CommandLineSaveTellsEachFailureInItsOwnWordsAndKeepsDbBak) {
+  const std::vector<StoredRecord> old_records = Records(3, 1);
+  const std::vector<StoredRecord> new_records = Records(5, 9);
+  const Bytes old_file = logo_test::DatabaseFile(SampleHeader(), 3, old_records);
+  const Bytes new_file = logo_test::DatabaseFileAsSaved(SampleHeader(), new_records);
+  const Bytes older_backup = logo_test::BytesOf("older");
+  const fs::path backup = dir_ / "LogoferryDB.PDB.bak";
+  const std::string prefix = "logoscope-cli: ";
+  bool damaged_told = false;
+  logo_test::CapturedStandardError err;
+  ForEveryFailingCall(
+      true,
+      [&] {
+        fs::remove(dir_ / "second");
+        WriteFile(backup, older_backup);
+        PrepareSave(old_records, new_records);
+        fs::create_hard_link(DatabasePath(), dir_ / "second");
+        err.Clear();
+      },
+      [&] {
+        cli::CliUserInterface ui;
+        return cli::SaveWithBackup(state_, std::move(store_.collection), cli::Backup::kKeep, ui);
+      },
+      [&](bool saved) {
+        const Bytes kept = ReadFile(backup);
+        EXPECT_TRUE(kept == older_backup || kept == old_file) << "DB.bak is a copy or untouched";
+        std::istringstream lines(err.Text());
+        std::string save_line;
+        for (std::string line; std::getline(lines, line);) {
+          EXPECT_TRUE(line.starts_with(prefix) && line.ends_with(".")) << line;
+          EXPECT_EQ(line.find("Logoscope:"), std::string::npos) << line;
+          if (line.starts_with(prefix + DatabasePath().string() + ": ")) {
+            EXPECT_TRUE(save_line.empty()) << "the save is told once";
+            save_line = line;
+          }
+        }
+        if (saved) {
+          EXPECT_EQ(ReadFile(DatabasePath()), new_file);
+          EXPECT_TRUE(save_line.empty()) << save_line;
+          return;
+        }
+        ASSERT_FALSE(save_line.empty()) << err.Text();
+        if (save_line.find("may be damaged") == std::string::npos) {
+          EXPECT_EQ(ReadFile(DatabasePath()), old_file) << save_line;
+          return;
+        }
+        damaged_told = true;
+        if (save_line.find(".bak holds it") != std::string::npos) {
+          EXPECT_EQ(kept, old_file);
+        }
+      });
+  EXPECT_TRUE(damaged_told) << "a lasting fault in the write is reached";
 }
 
 // The window's load, which finds the database through the settings file: with the settings

@@ -83,6 +83,8 @@ TEST(PhoneFormatPeer, FilesOfThePeersImportExactlyOrAreRefused) {
        ""},
       {"ImageMagick OTB", pattern, kImageMagickOtb, "logo.otb", PatternPicture(), ""},
       {"ImageMagick OTB, all dark", Filled(kBlack), kImageMagickOtb, "dark.otb", AllDark(), ""},
+      {"ImageMagick OTB, all background", Filled(kWhite), kImageMagickOtb, "blank.otb",
+       LogoBitmap{}, ""},
       {"netpbm WBMP", pattern, kNetpbmWbmp, "logo.wbmp", PatternPicture(), ""},
       {"netpbm WBMP, all dark", Filled(kBlack), kNetpbmWbmp, "dark.wbmp", AllDark(), ""},
       {"netpbm WBMP, all background", Filled(kWhite), kNetpbmWbmp, "blank.wbmp", LogoBitmap{}, ""},

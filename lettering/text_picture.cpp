@@ -25,7 +25,13 @@ std::string NameOfCharacter(char32_t code_point) {
   if (IsControl(code_point)) {
     return code;
   }
-  return "\"" + logo::CodePointToUtf8(code_point) + "\" (" + code + ")";
+  // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about "literal" + string at -O3.
+  std::string name = "\"";
+  name += logo::CodePointToUtf8(code_point);
+  name += "\" (";
+  name += code;
+  name += ')';
+  return name;
 }
 
 // The lines of text set in font; when the font lacks a character, nothing and that character.

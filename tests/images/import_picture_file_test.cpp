@@ -15,21 +15,19 @@
 #include "tests/support/database_builder.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_user_interface.h"
+#include "tests/support/store_watching_interface.h"
+#include "tests/support/test_pictures.h"
 
 namespace logo {
 namespace {
 
+using logo_test::AllDarkPicture;
 using logo_test::AppendBigEndian;
 using logo_test::Bytes;
 using logo_test::RecordingUserInterface;
 using logo_test::ScratchFolder;
+using logo_test::StoreWatchingInterface;
 using logo_test::WriteFile;
-
-LogoBitmap AllDark() {
-  LogoBitmap picture;
-  picture.bytes.fill(0xFF);
-  return picture;
-}
 
 // The PNG signature and an IHDR chunk declaring width x height (8-bit grey), with a correct
 // CRC, and nothing after it: the tools refuse to make such a file.
@@ -48,30 +46,6 @@ Bytes PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
   return png;
 }
 
-// Records, at each notification, the record count and the current picture, so the order of
-// picture, notifications and record shows.
-class StoreWatchingInterface : public RecordingUserInterface {
- public:
-  explicit StoreWatchingInterface(const LogoStore& store) : store_(store) {}
-  void AddPictureMenuItem(std::string_view name) override {
-    RecordingUserInterface::AddPictureMenuItem(name);
-    Note();
-  }
-  void RefreshMenuBar() override {
-    RecordingUserInterface::RefreshMenuBar();
-    Note();
-  }
-  std::vector<std::int32_t> counts_seen;
-  std::vector<LogoBitmap> pictures_seen;
-
- private:
-  void Note() {
-    counts_seen.push_back(store_.collection.Count());
-    pictures_seen.push_back(store_.current_picture);
-  }
-  const LogoStore& store_;
-};
-
 // A store that already holds a record and shows a picture, so a failure can be seen to leave
 // both alone.
 struct Fixture {
@@ -83,7 +57,7 @@ struct Fixture {
     LogoBitmap earlier;
     earlier.SetPixel(5, 5);
     store.collection.AppendRecord("earlier", earlier);
-    store.current_picture = AllDark();
+    store.current_picture = AllDarkPicture();
   }
 
   [[nodiscard]] std::filesystem::path MadeFromPattern(const std::string& file_name) const {
@@ -115,7 +89,7 @@ TEST(ImportPictureFile, NokiaFilesImportAsBeforeAndComeFirst) {
   WriteFile(f.dir / "logo.png", nol);
   ASSERT_TRUE(ImportPictureFile((f.dir / "logo.png").string(), f.store, f.ui));
   EXPECT_EQ(f.ui.calls, (std::vector<std::string>{"AddPictureMenuItem logo", "RefreshMenuBar"}));
-  EXPECT_EQ(f.store.current_picture, AllDark());
+  EXPECT_EQ(f.store.current_picture, AllDarkPicture());
   EXPECT_EQ(f.store.collection.Count(), 2);
 }
 
@@ -153,7 +127,7 @@ TEST(ImportPictureFile, EveryFailureTellsOnceAndChangesNothing) {
     EXPECT_EQ(f.ui.calls, std::vector<std::string>{"ShowMessage " + c.message});
     ASSERT_EQ(f.store.collection.Count(), 1);
     EXPECT_EQ(f.store.collection.RecordAt(0)->Name(), "earlier");
-    EXPECT_EQ(f.store.current_picture, AllDark());
+    EXPECT_EQ(f.store.current_picture, AllDarkPicture());
   }
 }
 

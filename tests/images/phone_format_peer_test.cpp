@@ -12,10 +12,12 @@
 #include "tests/images/picture_sources.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_user_interface.h"
+#include "tests/support/test_pictures.h"
 
 namespace logo {
 namespace {
 
+using logo_test::AllDarkPicture;
 using logo_test::kBlack;
 using logo_test::kWhite;
 using logo_test::Painting;
@@ -37,12 +39,6 @@ constexpr char kGammuWbmp[] =
 // The tool's file, one byte short.
 std::string CutShort(const std::string& command) {
   return command + " && truncate -s -1 {out}";
-}
-
-LogoBitmap AllDark() {
-  LogoBitmap picture;
-  picture.bytes.fill(0xFF);
-  return picture;
 }
 
 Painting Filled(logo_test::Rgba colour) {
@@ -82,11 +78,12 @@ TEST(PhoneFormatPeer, FilesOfThePeersImportExactlyOrAreRefused) {
       {"gammu NLM, all background", Filled(kWhite), GammuNlm("OPERATOR"), "blank.nlm", LogoBitmap{},
        ""},
       {"ImageMagick OTB", pattern, kImageMagickOtb, "logo.otb", PatternPicture(), ""},
-      {"ImageMagick OTB, all dark", Filled(kBlack), kImageMagickOtb, "dark.otb", AllDark(), ""},
+      {"ImageMagick OTB, all dark", Filled(kBlack), kImageMagickOtb, "dark.otb", AllDarkPicture(),
+       ""},
       {"ImageMagick OTB, all background", Filled(kWhite), kImageMagickOtb, "blank.otb",
        LogoBitmap{}, ""},
       {"netpbm WBMP", pattern, kNetpbmWbmp, "logo.wbmp", PatternPicture(), ""},
-      {"netpbm WBMP, all dark", Filled(kBlack), kNetpbmWbmp, "dark.wbmp", AllDark(), ""},
+      {"netpbm WBMP, all dark", Filled(kBlack), kNetpbmWbmp, "dark.wbmp", AllDarkPicture(), ""},
       {"netpbm WBMP, all background", Filled(kWhite), kNetpbmWbmp, "blank.wbmp", LogoBitmap{}, ""},
       {"gammu WBMP, read as the standard reads it: inverted", pattern, kGammuWbmp, "gammu.wbmp",
        logo_test::InvertedPatternPicture(), ""},
@@ -115,8 +112,8 @@ TEST(PhoneFormatPeer, FilesOfThePeersImportExactlyOrAreRefused) {
     ASSERT_TRUE(logo_test::RunTool(c.command, dir / "source.ppm", dir / c.file_name));
 
     LogoStore store;
-    store.collection.AppendRecord("earlier", AllDark());
-    store.current_picture = AllDark();
+    store.collection.AppendRecord("earlier", AllDarkPicture());
+    store.current_picture = AllDarkPicture();
     logo_test::RecordingUserInterface ui;
     const bool imported = ImportPictureFile((dir / c.file_name).string(), store, ui);
     EXPECT_EQ(imported, c.picture.has_value());
@@ -127,7 +124,7 @@ TEST(PhoneFormatPeer, FilesOfThePeersImportExactlyOrAreRefused) {
     } else {
       EXPECT_EQ(ui.calls, std::vector<std::string>{"ShowMessage " + c.message});
       EXPECT_EQ(store.collection.Count(), 1);
-      EXPECT_EQ(store.current_picture, AllDark());
+      EXPECT_EQ(store.current_picture, AllDarkPicture());
     }
   }
 }

@@ -11,10 +11,12 @@
 #include "logo/messages.h"
 #include "tests/images/picture_sources.h"
 #include "tests/support/files.h"
+#include "tests/support/test_pictures.h"
 
 namespace logo {
 namespace {
 
+using logo_test::AllDarkPicture;
 using logo_test::kBlack;
 using logo_test::kPhoneGreen;
 using logo_test::kWhite;
@@ -23,12 +25,6 @@ using logo_test::PatternPainting;
 using logo_test::PatternPicture;
 using logo_test::Rgba;
 using logo_test::ScratchFolder;
-
-LogoBitmap AllDark() {
-  LogoBitmap picture;
-  picture.bytes.fill(0xFF);
-  return picture;
-}
 
 Painting Filled(Rgba colour, int width = kPictureWidth, int height = kPictureHeight) {
   return {width, height, [=](int, int) { return colour; }};
@@ -111,7 +107,7 @@ TEST(ReadPictureFile, FilesWrittenByTheToolsReadAsTheirPattern) {
       {"PPM", pattern, false, "colour.ppm", "cp {in} {out}", PatternPicture(), ""},
       {"XBM", pattern, false, "bits.xbm", "ppmtopgm {in} | pgmtopbm -threshold | pbmtoxbm > {out}",
        PatternPicture(), ""},
-      {"all dark", Filled(kBlack), false, "dark.gif", "convert {in} {out}", AllDark(), ""},
+      {"all dark", Filled(kBlack), false, "dark.gif", "convert {in} {out}", AllDarkPicture(), ""},
       {"all background", Filled(kPhoneGreen), false, "blank.png", "convert {in} {out}",
        LogoBitmap{}, ""},
       {"73 x 14 with a blank last column: its window", Framed(73, 14), false, "wide.png",

@@ -14,13 +14,16 @@
 #include "logo/messages.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_user_interface.h"
+#include "tests/support/store_watching_interface.h"
 #include "tests/support/test_pictures.h"
 
 namespace logo {
 namespace {
 
+using logo_test::AllDarkPicture;
 using logo_test::RecordingUserInterface;
 using logo_test::ScratchFolder;
+using logo_test::StoreWatchingInterface;
 using logo_test::WriteFile;
 
 constexpr std::size_t kPixelCharacters = 1008;
@@ -65,12 +68,6 @@ std::string Repeat(std::string_view text, int times) {
   return repeated;
 }
 
-LogoBitmap AllDark() {
-  LogoBitmap picture;
-  picture.bytes.fill(0xFF);
-  return picture;
-}
-
 // A store that already holds a record and shows a picture, so a failure can be seen to
 // leave both alone.
 struct Fixture {
@@ -82,7 +79,7 @@ struct Fixture {
     LogoBitmap earlier;
     earlier.SetPixel(5, 5);
     store.collection.AppendRecord("earlier", earlier);
-    store.current_picture = AllDark();
+    store.current_picture = AllDarkPicture();
   }
 
   bool Import(std::string_view file_name, std::string_view contents) {
@@ -96,7 +93,7 @@ struct Fixture {
     ASSERT_EQ(store.collection.Count(), 1);
     EXPECT_EQ(store.collection.RecordAt(0)->Name(), "earlier");
     EXPECT_TRUE(store.collection.RecordAt(0)->picture.PixelAt(5, 5));
-    EXPECT_EQ(store.current_picture, AllDark());
+    EXPECT_EQ(store.current_picture, AllDarkPicture());
   }
 
   [[nodiscard]] const LogoRecord& Last() const {
@@ -267,29 +264,6 @@ TEST(ImportGraphicFile, FileThatEndsEarlyImportsWithBackgroundForTheRest) {
     EXPECT_EQ(f.Last().Name(), "short") << c.why;
   }
 }
-
-// Sees, at each notification, what the store holds at that moment.
-class StoreWatchingInterface : public RecordingUserInterface {
- public:
-  explicit StoreWatchingInterface(const LogoStore& store) : store_(store) {}
-  void AddPictureMenuItem(std::string_view name) override {
-    RecordingUserInterface::AddPictureMenuItem(name);
-    Note();
-  }
-  void RefreshMenuBar() override {
-    RecordingUserInterface::RefreshMenuBar();
-    Note();
-  }
-  std::vector<std::int32_t> counts_seen;
-  std::vector<LogoBitmap> pictures_seen;
-
- private:
-  void Note() {
-    counts_seen.push_back(store_.collection.Count());
-    pictures_seen.push_back(store_.current_picture);
-  }
-  const LogoStore& store_;
-};
 
 TEST(ImportGraphicFile, PictureThenMenuEntryThenMenuBarThenRecord) {
   ScratchFolder dir;

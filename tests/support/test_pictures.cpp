@@ -14,6 +14,12 @@ logo::LogoBitmap PictureWhere(const std::function<bool(int row, int column)>& is
   return picture;
 }
 
+logo::LogoBitmap AllDarkPicture() {
+  logo::LogoBitmap picture;
+  picture.bytes.fill(0xFF);
+  return picture;
+}
+
 std::string DrawingOf(const logo::LogoBitmap& picture) {
   std::string text;
   for (int row = 0; row < logo::kPictureHeight; ++row) {

@@ -13,6 +13,9 @@ namespace logo_test {
 // The 72 x 14 picture whose pixel (row, column) is dark exactly where is_dark says so.
 logo::LogoBitmap PictureWhere(const std::function<bool(int row, int column)>& is_dark);
 
+// The picture whose every pixel is dark.
+logo::LogoBitmap AllDarkPicture();
+
 // 14 lines of 72 characters, '#' for a dark pixel and '.' for background.
 std::string DrawingOf(const logo::LogoBitmap& picture);
 

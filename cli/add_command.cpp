@@ -32,7 +32,7 @@ class AddCommand : public Command {
   ExitStatus Run() override {
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, database, ui)) {
+    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kToEdit, database, ui)) {
       return ExitStatus::kFailure;
     }
     const std::int32_t first_added = database.store.collection.Count();

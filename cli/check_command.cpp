@@ -69,7 +69,7 @@ class CheckCommand : public Command {
   ExitStatus Run() override {
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, database, ui)) {
+    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
       return ExitStatus::kFailure;
     }
     // The load keeps neither the count nor the size; both are read again from the file.

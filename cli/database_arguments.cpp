@@ -36,8 +36,9 @@ CLI::Option* AddIndexesArgument(CLI::App& command, const std::string& name,
   return command.add_option(name, indexes, description)->check(DecimalIndex());
 }
 
-bool LoadNamedDatabase(const std::string& path, LoadedDatabase& database, CliUserInterface& ui) {
-  if (!logo::LoadDatabaseAt(path, database.state, database.store, ui)) {
+bool LoadNamedDatabase(const std::string& path, logo::DatabaseUse use, LoadedDatabase& database,
+                       CliUserInterface& ui) {
+  if (!logo::LoadDatabaseAt(path, database.state, database.store, ui, use)) {
     ReportFileError(path, ui.TakeMessage());
     return false;
   }

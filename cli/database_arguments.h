@@ -33,9 +33,11 @@ struct LoadedDatabase {
   logo::LogoStore store;
 };
 
-// Reads the database at path as the window's load does. False when it cannot be read, after
-// telling why: "logoscope-cli: PATH: <the load's reason>".
-bool LoadNamedDatabase(const std::string& path, LoadedDatabase& database, CliUserInterface& ui);
+// Reads the database at path as the window's load does, for the use given (a command that
+// writes it loads it to edit, so that its save can tell a change by another program). False
+// when it cannot be read, after telling why: "logoscope-cli: PATH: <the load's reason>".
+bool LoadNamedDatabase(const std::string& path, logo::DatabaseUse use, LoadedDatabase& database,
+                       CliUserInterface& ui);
 
 // Record index of database; nullptr after telling the user that the database holds no such
 // picture.

@@ -54,7 +54,7 @@ class ExportCommand : public Command {
 
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, database, ui)) {
+    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
       return ExitStatus::kFailure;
     }
     return all ? ExportAll(database, *format) : ExportOne(database, *format);

@@ -32,7 +32,7 @@ class ListCommand : public Command {
   ExitStatus Run() override {
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, database, ui)) {
+    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
       return ExitStatus::kFailure;
     }
     const std::string text = json_ ? Json(database) : Lines(database);

@@ -21,7 +21,7 @@ class MoveCommand : public Command {
   ExitStatus Run() override {
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, database, ui)) {
+    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kToEdit, database, ui)) {
       return ExitStatus::kFailure;
     }
     if (PictureAt(database, from_) == nullptr || PictureAt(database, to_) == nullptr) {

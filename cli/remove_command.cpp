@@ -21,7 +21,7 @@ class RemoveCommand : public Command {
   ExitStatus Run() override {
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, database, ui)) {
+    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kToEdit, database, ui)) {
       return ExitStatus::kFailure;
     }
     std::vector<bool> removed(static_cast<std::size_t>(database.store.collection.Count()));

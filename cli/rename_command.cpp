@@ -32,7 +32,7 @@ class RenameCommand : public Command {
     }
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, database, ui)) {
+    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kToEdit, database, ui)) {
       return ExitStatus::kFailure;
     }
     const logo::LogoRecord* record = PictureAt(database, index_);

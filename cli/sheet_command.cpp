@@ -36,7 +36,8 @@ class SheetCommand : public Command {
   ExitStatus Run() override {
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, database, ui) || !MayReplace(out_, force_)) {
+    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kOnlyToRead, database, ui) ||
+        !MayReplace(out_, force_)) {
       return ExitStatus::kFailure;
     }
     sheet::SheetLayout layout;

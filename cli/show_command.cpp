@@ -36,7 +36,7 @@ class ShowCommand : public Command {
  private:
   std::optional<logo::LogoBitmap> FromDatabase(CliUserInterface& ui) const {
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, database, ui)) {
+    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
       return std::nullopt;
     }
     const logo::LogoRecord* record = PictureAt(database, index_);

@@ -57,7 +57,7 @@ class TextCommand : public Command {
     }
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, database, ui)) {
+    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kToEdit, database, ui)) {
       return ExitStatus::kFailure;
     }
     const lettering::TextPictureRequest request{*first_line_, OptionalView(second_line_),

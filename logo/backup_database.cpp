@@ -54,7 +54,9 @@ enum class ReadDatabaseError { kCouldNotRead, kTooShort, kTooLarge };
 // to the end of the file, read straight into the records' storage. Fails when the path is
 // not a regular file that opens and reads to its end (a directory, a FIFO, a device, a read
 // error), or when the file is too short for the header and the count.
-std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string& path) {
+std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string& path,
+                                                               DatabaseUse use) {
+  const bool take_checksum = use == DatabaseUse::kToEdit;
   // Without O_NONBLOCK a FIFO at the path would block the open until some writer came; a
   // regular file reads the same either way.
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -75,18 +77,20 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
   }
   DatabaseContents contents;
   std::copy_n(prefix.begin(), kDatabaseHeaderBytes, contents.header.begin());
-  std::uint32_t checksum = ContinueChecksum(0, prefix);
+  std::uint32_t checksum = take_checksum ? ContinueChecksum(0, prefix) : 0;
 
   // The count in the header does not limit the records: they run to the end of the file, and
   // a list reaching past the end leaves none.
   auto offset = static_cast<off_t>(RecordsOffset(StoredRecordCount(prefix)));
   // The list and the gap are not used, but they are part of what a later save compares.
-  const std::optional<std::uint32_t> through_list =
-      ContinueChecksumOfRange(file.Get(), kDatabasePrefixBytes, offset, checksum);
-  if (!through_list) {
-    return ReadDatabaseError::kCouldNotRead;
+  if (take_checksum) {
+    const std::optional<std::uint32_t> through_list =
+        ContinueChecksumOfRange(file.Get(), kDatabasePrefixBytes, offset, checksum);
+    if (!through_list) {
+      return ReadDatabaseError::kCouldNotRead;
+    }
+    checksum = *through_list;
   }
-  checksum = *through_list;
   // Each read fills the room left in the collection's last block, which holds whole records,
   // so only the end of the file leaves a partial record, and that is not one.
   while (true) {
@@ -102,10 +106,13 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
     if (!got) {
       return ReadDatabaseError::kCouldNotRead;
     }
-    checksum = ContinueChecksum(checksum, room.first(*got));
+    if (take_checksum) {
+      checksum = ContinueChecksum(checksum, room.first(*got));
+    }
     contents.records.CommitStoredRecords(*got / kRecordBytes);
     if (*got < room.size()) {
-      contents.identity = IdentityOf(status, checksum);
+      contents.identity =
+          IdentityOf(status, take_checksum ? std::optional(checksum) : std::nullopt);
       return contents;
     }
     offset += static_cast<off_t>(*got);
@@ -123,10 +130,10 @@ bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui) {
 }
 
 bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& store,
-                    UserInterface& ui) {
+                    UserInterface& ui, DatabaseUse use) {
   state.path = path;
 
-  std::variant<DatabaseContents, ReadDatabaseError> read = ReadDatabase(state.path);
+  std::variant<DatabaseContents, ReadDatabaseError> read = ReadDatabase(state.path, use);
   if (const auto* error = std::get_if<ReadDatabaseError>(&read)) {
     switch (*error) {
       case ReadDatabaseError::kCouldNotRead:

@@ -29,6 +29,13 @@ struct DatabaseState {
   std::optional<FileIdentity> file_as_known;
 };
 
+// What a load is for. A load whose collection may be saved again remembers what the file was,
+// a checksum of its bytes included, so that the save can tell whether another program
+// changed it since; a load only to read (a command that lists, shows or exports) skips the
+// checksum, which is most of the cost of reading a large database, and a save after it would
+// always find the file changed and ask.
+enum class DatabaseUse { kToEdit, kOnlyToRead };
+
 // Locates the database through the settings file (database_location.h), then loads it as
 // LoadDatabaseAt does. False when it failed: the user cancelled the first-run dialog, or
 // was told why.
@@ -41,7 +48,7 @@ bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui);
 // reading.", a file too short to hold the header and the record count, one too large for the
 // memory); the collection is then unchanged.
 bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& store,
-                    UserInterface& ui);
+                    UserInterface& ui, DatabaseUse use = DatabaseUse::kToEdit);
 
 // Writes the whole collection into the database at state.path (through a symbolic link, into
 // the file it names) and tells the user the outcome: "Reinstall the Logoferry backup

@@ -19,7 +19,7 @@ std::uint32_t ContinueChecksum(std::uint32_t checksum, std::span<const std::uint
   return static_cast<std::uint32_t>(crc);
 }
 
-FileIdentity IdentityOf(const struct stat& status, std::uint32_t checksum) {
+FileIdentity IdentityOf(const struct stat& status, std::optional<std::uint32_t> checksum) {
   return FileIdentity{.device = status.st_dev,
                       .inode = status.st_ino,
                       .size = status.st_size,

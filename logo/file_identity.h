@@ -11,6 +11,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace logo {
@@ -21,7 +22,9 @@ struct FileIdentity {
   off_t size = 0;
   std::int64_t modified_seconds = 0;
   std::int64_t modified_nanoseconds = 0;
-  std::uint32_t checksum = 0;
+  // Nothing when it was not taken (a load only to read): such an identity is never that of
+  // a file a save finds, so a save after it asks.
+  std::optional<std::uint32_t> checksum;
 
   bool operator==(const FileIdentity&) const = default;
 };
@@ -30,7 +33,8 @@ struct FileIdentity {
 // pieces, in order, gives the checksum of the whole.
 std::uint32_t ContinueChecksum(std::uint32_t checksum, std::span<const std::uint8_t> contents);
 
-// The identity of the file status describes, whose whole contents have the given checksum.
-FileIdentity IdentityOf(const struct stat& status, std::uint32_t checksum);
+// The identity of the file status describes, whose whole contents have the given checksum
+// (nothing when it was not taken).
+FileIdentity IdentityOf(const struct stat& status, std::optional<std::uint32_t> checksum);
 
 }  // namespace logo

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "logo/logo_store.h"
 #include "logo/logo_bitmap.h"
+#include "logo/logo_store.h"
 #include "logo/user_interface.h"
 
 namespace logo {

@@ -81,6 +81,29 @@ TEST_F(ChangedDatabase, ChangeThatKeepsInodeSizeAndTimesIsSeenInTheContents) {
   EXPECT_EQ(ui_.calls, std::vector<std::string>{kQuestion});
 }
 
+// Loaded to edit, an untouched file is saved without a question; loaded only to read (no
+// checksum taken), the same untouched file is taken as changed, so a save asks rather than
+// overwrite a file it cannot tell from another program's.
+TEST_F(ChangedDatabase, OnlyALoadToEditLetsTheSaveSeeTheFileUnchanged) {
+  const Bytes file = DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("ours", 1)});
+  for (const DatabaseUse use : {DatabaseUse::kToEdit, DatabaseUse::kOnlyToRead}) {
+    SCOPED_TRACE(use == DatabaseUse::kToEdit ? "to edit" : "only to read");
+    WriteFile(DatabasePath(), file);
+    Restart();
+    ui_ = logo_test::RecordingUserInterface();
+    ASSERT_TRUE(LoadDatabaseAt(DatabasePath().string(), state_, store_, ui_, use));
+    ASSERT_TRUE(state_.file_as_known.has_value());
+    EXPECT_EQ(state_.file_as_known->checksum.has_value(), use == DatabaseUse::kToEdit);
+
+    EXPECT_EQ(SaveAnswering({false}), use == DatabaseUse::kToEdit);
+    EXPECT_EQ(ui_.calls.front() == kQuestion, use == DatabaseUse::kOnlyToRead);
+    EXPECT_EQ(ReadFile(DatabasePath()),
+              use == DatabaseUse::kToEdit
+                  ? logo_test::DatabaseFileAsSaved(SampleHeader(), {MakeStoredRecord("ours", 1)})
+                  : file);
+  }
+}
+
 // What the caller does before the write (logoscope-cli keeps its copy there) runs only once
 // the save goes ahead, and still finds the file as it was.
 TEST_F(ChangedDatabase, BeforeWritingRunsOnlyWhenTheSaveGoesAheadAndSeesTheOldFile) {

@@ -1,18 +1,12 @@
 #include "cli/database_save.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <functional>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/error_report.h"
 #include "logo/logo_store.h"
 #include "logo/messages.h"
-#include "logo/posix_file.h"
 #include "logo/replacing_file_writer.h"
 
 namespace cli {
@@ -21,29 +15,12 @@ namespace {
 constexpr std::string_view kChangedSinceRead =
     "another program changed the database after logoscope-cli read it, so nothing was saved";
 
-// The file as it is on disk; nothing when it cannot be read. Read with the system's calls: a
-// stream's buffer iterator throws on a read error instead of reporting it.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  const logo::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat status {};
-  if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-  const std::optional<std::size_t> got = logo::ReadUpTo(file.Get(), 0, bytes);
-  if (!got) {
-    return std::nullopt;
-  }
-  bytes.resize(*got);
-  return bytes;
-}
-
-// True when PATH.bak now holds the database as it is on disk.
-bool KeepBackup(const std::string& path) {
+// True when PATH.bak now holds the database as the save read it, just before writing over it.
+bool KeepBackup(const std::string& path, const logo::FileIdentity* old_file,
+                std::span<const std::uint8_t> old_contents) {
   const std::string backup = path + ".bak";
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
-  if (!bytes ||
-      logo::ReplaceFileContents(backup, *bytes).result != logo::ReplaceFileResult::kReplaced) {
+  if (old_file == nullptr || logo::ReplaceFileContents(backup, old_contents).result !=
+                                 logo::ReplaceFileResult::kReplaced) {
     ReportFileError(backup,
                     "couldn't keep a copy of the database there, so it is saved without one");
     return false;
@@ -92,10 +69,13 @@ bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection colle
   // command ends after it, so a copy serves.
   logo::DatabaseState saved = state;
   // Kept only once the save goes ahead, so that a refused save leaves an older DB.bak as it was.
-  std::function<void()> keep_backup;
+  logo::BeforeWriting keep_backup;
   bool backup_kept = false;
   if (backup == Backup::kKeep) {
-    keep_backup = [&state, &backup_kept] { backup_kept = KeepBackup(state.path); };
+    keep_backup = [&state, &backup_kept](const logo::FileIdentity* old_file,
+                                         std::span<const std::uint8_t> old_contents) {
+      backup_kept = KeepBackup(state.path, old_file, old_contents);
+    };
   }
   if (!logo::SaveDatabase(saved, store, ui, keep_backup)) {
     // The window asks whether to overwrite what another program wrote; a command answers No

@@ -166,7 +166,7 @@ bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& st
 }
 
 bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& ui,
-                  const std::function<void()>& before_writing) {
+                  const BeforeWriting& before_writing) {
   // The count is stored in 16 bits; a larger one would wrap and the file would disagree with
   // its own record list.
   if (static_cast<std::size_t>(store.collection.Count()) > kMaxDatabaseRecords) {
@@ -177,13 +177,14 @@ bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& u
   // The handheld's synchronisation, or another Logoscope, may have written the file since it
   // was read: replacing it then loses their pictures, so the user decides. A file that is gone
   // loses nothing, and one this program never read has nothing to compare with.
-  const ReplaceCheck unchanged_or_confirmed = [&state, &ui,
-                                               &before_writing](const FileIdentity* old_file) {
+  const ReplaceCheck unchanged_or_confirmed = [&state, &ui, &before_writing](
+                                                  const FileIdentity* old_file,
+                                                  std::span<const std::uint8_t> old_contents) {
     const bool goes_ahead = old_file == nullptr || !state.file_as_known ||
                             *old_file == *state.file_as_known ||
                             ui.AskYesNo(messages::kDatabaseChangedSinceRead);
     if (goes_ahead && before_writing) {
-      before_writing();
+      before_writing(old_file, old_contents);
     }
     return goes_ahead;
   };

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "logo/database_layout.h"
@@ -60,8 +61,11 @@ bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& st
 //
 // before_writing, when given, is called once the save goes ahead: after every check that
 // can refuse it (the number of pictures, the question), right before the new database is
-// written, while the file still holds what it held. A refused save never calls it.
+// written, with the file as the save read it (nullptr and no contents when there is none).
+// A refused save never calls it.
+using BeforeWriting =
+    std::function<void(const FileIdentity* old_file, std::span<const std::uint8_t> old_contents)>;
 bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& ui,
-                  const std::function<void()>& before_writing = {});
+                  const BeforeWriting& before_writing = {});
 
 }  // namespace logo

@@ -229,7 +229,7 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
     }
     old_identity = IdentityOf(old_file.status, ContinueChecksum(0, old_file.contents));
   }
-  if (may_replace && !may_replace(old_identity ? &*old_identity : nullptr)) {
+  if (may_replace && !may_replace(old_identity ? &*old_identity : nullptr, old_file.contents)) {
     return Outcome(ReplaceFileResult::kDeclined);
   }
 

@@ -44,9 +44,10 @@ struct ReplaceFileOutcome {
   FileIdentity written;
 };
 
-// Asked once the old file was read, with its identity, or nullptr when there is none yet;
-// false leaves everything as it is.
-using ReplaceCheck = std::function<bool(const FileIdentity* old_file)>;
+// Asked once the old file was read, with its identity and its contents, or nullptr (and no
+// contents) when there is none yet; false leaves everything as it is.
+using ReplaceCheck =
+    std::function<bool(const FileIdentity* old_file, std::span<const std::uint8_t> old_contents)>;
 
 ReplaceFileOutcome ReplaceFileContents(const std::string& path,
                                        std::span<const std::uint8_t> contents,

@@ -110,7 +110,9 @@ TEST_F(ChangedDatabase, BeforeWritingRunsOnlyWhenTheSaveGoesAheadAndSeesTheOldFi
   const Bytes theirs = DatabaseFile(SampleHeader(), 1, {MakeStoredRecord("synced", 7)});
   WriteFile(DatabasePath(), theirs);
   std::vector<Bytes> seen;
-  const auto look = [this, &seen] { seen.push_back(ReadFile(DatabasePath())); };
+  const auto look = [this, &seen](const FileIdentity*, std::span<const std::uint8_t>) {
+    seen.push_back(ReadFile(DatabasePath()));
+  };
 
   ui_.yes_no_answers = {false};
   EXPECT_FALSE(SaveDatabase(state_, store_, ui_, look));

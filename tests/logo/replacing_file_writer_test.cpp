@@ -52,8 +52,8 @@ TEST_F(ReplacingFileWriter, LoneFileIsReplacedByANewOneAndTheCheckSeesTheOld) {
   WriteFile(DatabasePath(), kOld);
   const struct stat before = StatusOf(DatabasePath());
   FileIdentity seen{};
-  const ReplaceFileOutcome outcome =
-      ReplaceFileContents(DatabasePath(), kNew, [&](const FileIdentity* old) {
+  const ReplaceFileOutcome outcome = ReplaceFileContents(
+      DatabasePath(), kNew, [&](const FileIdentity* old, std::span<const std::uint8_t>) {
         EXPECT_NE(old, nullptr);
         if (old != nullptr) {
           seen = *old;
@@ -73,7 +73,9 @@ TEST_F(ReplacingFileWriter, RefusedByTheCheckWritesNothing) {
   WriteFile(DatabasePath(), kOld);
   const struct stat before = StatusOf(DatabasePath());
   EXPECT_EQ(
-      ReplaceFileContents(DatabasePath(), kNew, [](const FileIdentity*) { return false; }).result,
+      ReplaceFileContents(DatabasePath(), kNew,
+                          [](const FileIdentity*, std::span<const std::uint8_t>) { return false; })
+          .result,
       ReplaceFileResult::kDeclined);
   EXPECT_EQ(ReadFile(DatabasePath()), kOld);
   const struct stat after = StatusOf(DatabasePath());
@@ -82,7 +84,7 @@ TEST_F(ReplacingFileWriter, RefusedByTheCheckWritesNothing) {
   // A file not there yet is shown to the check as none.
   bool asked_about_none = false;
   EXPECT_EQ(ReplaceFileContents(dir_ / "new.PDB", kNew,
-                                [&](const FileIdentity* old) {
+                                [&](const FileIdentity* old, std::span<const std::uint8_t>) {
                                   asked_about_none = old == nullptr;
                                   return true;
                                 })

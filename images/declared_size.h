@@ -9,6 +9,15 @@
 
 namespace logo {
 
+// Whether the lengths a file declares for its parts lie within the file: a reader that sets
+// aside memory by such a length before reading the part would otherwise set aside what the
+// bytes present never fill.
+enum class DeclaredLengths {
+  kWithinFile,
+  kBeyondFile,  // a part runs past the file's end: damaged
+  kUnreadable,  // a read of the file failed
+};
+
 struct DeclaredSize {
   std::int64_t width = 0;
   std::int64_t height = 0;

@@ -117,6 +117,16 @@ PictureFileReading ReadPictureFile(const std::string& path) {
       (declared->width > kLargestPictureSide || declared->height > kLargestPictureSide)) {
     return SizeRefused(path, declared->width, declared->height);
   }
+  if (format->declared_lengths != nullptr) {
+    switch (format->declared_lengths(bytes, fd.Get(), file_size)) {
+      case DeclaredLengths::kWithinFile:
+        break;
+      case DeclaredLengths::kBeyondFile:
+        return Failure(messages::kNoValidPixFile);
+      case DeclaredLengths::kUnreadable:
+        return Failure(messages::kCouldNotOpenFile);
+    }
+  }
   // A small file, every picture of this size among them, is decoded from the bytes already
   // read; a larger one from the descriptor, still at the file's start (pread moves no offset).
   QBuffer read_bytes(&buffer);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "images/png_chunks.h"
 #include "logo/nlm_file.h"
 #include "logo/otb_file.h"
 #include "logo/wbmp_file.h"
@@ -43,7 +44,8 @@ const std::array kPictureFormats = {
         .recognises = [](StartOfFile start,
                          std::uint64_t) { return StartsWith(start, "\x89PNG\r\n\x1a\n"); },
         .qt_reader = "png",
-        .declared_size = DeclaredPngSize},
+        .declared_size = DeclaredPngSize,
+        .declared_lengths = CheckPngChunkLengths},
     // Its first frame.
     PictureFormat{.recognises =
                       [](StartOfFile start, std::uint64_t) {

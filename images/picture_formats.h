@@ -37,6 +37,11 @@ struct PictureFormat {
   // declares, so that an oversized picture is refused before decoding.
   const char* qt_reader = nullptr;
   std::optional<DeclaredSize> (*declared_size)(StartOfFile start) = nullptr;
+  // And where that reader sets aside memory by a length the file declares before it reads
+  // what the length counts, the check that every such length lies within the file.
+  // first_bytes: those read (the whole file when it is small); the rest is read from fd.
+  DeclaredLengths (*declared_lengths)(std::span<const std::uint8_t> first_bytes, int fd,
+                                      std::uint64_t file_size) = nullptr;
 };
 
 // The format of the file whose first bytes are start, or nullptr when it is none of them.

@@ -3,6 +3,7 @@
 #include "images/picture_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "logo/messages.h"
 #include "tests/images/picture_sources.h"
+#include "tests/support/database_builder.h"
 #include "tests/support/files.h"
 #include "tests/support/test_pictures.h"
 
@@ -149,6 +151,35 @@ TEST(ReadPictureFile, AnAnimatedGifGivesItsFirstFrame) {
                                   logo_test::ShellQuote((dir / "moving.gif").string())),
             0);
   EXPECT_EQ(ReadPictureFile((dir / "moving.gif").string()).picture, PatternPicture());
+}
+
+// A PNG whose text chunk claims 1.9 GB and holds 20 bytes, as a damaged download may: refused
+// as damaged without libpng setting that much memory aside (which it would do before reading
+// the chunk, and fill on reading it).
+TEST(ReadPictureFile, AChunkClaimingMoreThanTheFileHoldsCostsNoMemory) {
+  ScratchFolder dir;
+  logo_test::WritePainting(dir / "source.ppm", PatternPainting(kBlack, kPhoneGreen));
+  ASSERT_TRUE(logo_test::RunTool("convert {in} {out}", dir / "source.ppm", dir / "good.png"));
+  logo_test::Bytes png = logo_test::ReadFile(dir / "good.png");
+  constexpr std::size_t kEndChunkBytes = 12;
+  ASSERT_GT(png.size(), kEndChunkBytes);
+  logo_test::Bytes lying_chunk;
+  logo_test::AppendBigEndian(lying_chunk, 0x7464'6174, 4);
+  lying_chunk.insert(lying_chunk.end(), {'t', 'E', 'X', 't'});
+  lying_chunk.insert(lying_chunk.end(), 24, 'a');
+  png.insert(png.end() - kEndChunkBytes, lying_chunk.begin(), lying_chunk.end());
+  logo_test::WriteFile(dir / "damaged.png", png);
+
+  rusage before{};
+  ASSERT_EQ(::getrusage(RUSAGE_SELF, &before), 0);
+  const PictureFileReading reading = ReadPictureFile((dir / "damaged.png").string());
+  rusage after{};
+  ASSERT_EQ(::getrusage(RUSAGE_SELF, &after), 0);
+  EXPECT_EQ(reading.picture, std::nullopt);
+  EXPECT_EQ(reading.failure, messages::kNoValidPixFile);
+  constexpr long kKilobytesIn64Megabytes = 64 * 1024;
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, kKilobytesIn64Megabytes)
+      << "the peak memory in use grew by " << (after.ru_maxrss - before.ru_maxrss) << " kB";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <sys/types.h>
 
 #include <array>
+#include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include "logo/byte_order.h"
 #include "logo/posix_file.h"

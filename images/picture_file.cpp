@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 
 #include <algorithm>
 #include <cstdint>
@@ -140,7 +141,9 @@ PictureFileReading ReadPictureFile(const std::string& path) {
   } else if (!read_bytes.open(QIODevice::ReadOnly)) {
     return Failure(messages::kNoValidPixFile);
   }
-  const DecodedPicture decoded = DecodeWithQt(*device, format->qt_reader, declared.has_value());
+  const DecodedPicture decoded =
+      DecodeWithQt(*device, format->qt_reader, declared.has_value(),
+                   format->canvas != nullptr ? format->canvas(start) : QImage());
   switch (decoded.outcome) {
     case DecodedPicture::Outcome::kDecoded:
       return Fitted(path, decoded.grid);

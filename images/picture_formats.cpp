@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "images/bmp_pixels.h"
 #include "images/png_chunks.h"
 #include "logo/nlm_file.h"
 #include "logo/otb_file.h"
@@ -57,7 +58,9 @@ const std::array kPictureFormats = {
     PictureFormat{
         .recognises = [](StartOfFile start, std::uint64_t) { return StartsWith(start, "BM"); },
         .qt_reader = "bmp",
-        .declared_size = DeclaredBmpSize},
+        .declared_size = DeclaredBmpSize,
+        .declared_lengths = CheckBmpPixelRows,
+        .canvas = BmpRunLengthCanvas},
     PictureFormat{
         .recognises = [](StartOfFile start, std::uint64_t) { return IsNetpbm(start, '1', '4'); },
         .qt_reader = "pbm"},

@@ -10,6 +10,8 @@
 // bytes.
 #pragma once
 
+#include <QImage>
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -42,6 +44,9 @@ struct PictureFormat {
   // first_bytes: those read (the whole file when it is small); the rest is read from fd.
   DeclaredLengths (*declared_lengths)(std::span<const std::uint8_t> first_bytes, int fd,
                                       std::uint64_t file_size) = nullptr;
+  // And where that reader may leave pixels undrawn, the blank image it is to draw into, or a
+  // null image when this file needs none.
+  QImage (*canvas)(StartOfFile start) = nullptr;
 };
 
 // The format of the file whose first bytes are start, or nullptr when it is none of them.

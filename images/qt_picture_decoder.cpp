@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <utility>
 
 #include "logo/picture_fit.h"
 
@@ -32,7 +33,8 @@ DecodedPicture TooLarge(const QSize& size) {
 
 }  // namespace
 
-DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool size_checked) {
+DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool size_checked,
+                            QImage canvas) {
   QImageReader reader(&device, format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
@@ -48,8 +50,12 @@ DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool si
     }
   }
 
-  QImage image;
+  const uchar* const canvas_pixels = canvas.isNull() ? nullptr : canvas.constBits();
+  QImage image = std::move(canvas);
   if (!reader.read(&image) || image.isNull()) {
+    return {};
+  }
+  if (canvas_pixels != nullptr && image.constBits() != canvas_pixels) {
     return {};
   }
   // A reader may give a size other than its header said; the limit holds for what it gave.

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QImage>
 
 #include "logo/pixel_grid.h"
 
@@ -28,6 +29,10 @@ struct DecodedPicture {
 // device: open for reading, at the file's start. format: Qt's name for it ("png", "gif").
 // size_checked: the caller has read the declared size from the header itself and refused a
 // side above the limit, so Qt is not asked for it (for GIF, asking makes Qt scan the file).
-DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool size_checked);
+// canvas: unless null, the image of the size and format the reader makes, holding what the
+// pixels the file leaves undrawn are to be; when the reader draws elsewhere, the file is
+// unreadable, since those pixels would be undefined.
+DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool size_checked,
+                            QImage canvas = {});
 
 }  // namespace logo

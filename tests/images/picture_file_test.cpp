@@ -100,6 +100,14 @@ TEST(ReadPictureFile, FilesWrittenByTheToolsReadAsTheirPattern) {
        PatternPicture(), ""},
       {"BMP of 24 bits", pattern, false, "deep.bmp", "ppmtobmp -bpp=24 {in} > {out}",
        PatternPicture(), ""},
+      {"BMP of 8 bits, run-length compressed", pattern, false, "runs.bmp",
+       "convert {in} -type palette -compress RLE bmp3:{out}", PatternPicture(), ""},
+      {"BMP of 1 bit cut short in its rows", pattern, false, "cut.bmp",
+       "ppmtobmp -bpp=1 {in} | head -c 200 > {out}", std::nullopt,
+       std::string(messages::kNoValidPixFile)},
+      {"BMP of 24 bits missing its last byte", pattern, false, "cut24.bmp",
+       "ppmtobmp -bpp=24 {in} | head -c -1 > {out}", std::nullopt,
+       std::string(messages::kNoValidPixFile)},
       {"PBM, raw", pattern, false, "raw.pbm", "ppmtopgm {in} | pgmtopbm -threshold > {out}",
        PatternPicture(), ""},
       {"PBM, plain", pattern, false, "plain.pbm", "convert {in} -compress none pbm:{out}",
@@ -180,6 +188,54 @@ TEST(ReadPictureFile, AChunkClaimingMoreThanTheFileHoldsCostsNoMemory) {
   constexpr long kKilobytesIn64Megabytes = 64 * 1024;
   EXPECT_LT(after.ru_maxrss - before.ru_maxrss, kKilobytesIn64Megabytes)
       << "the peak memory in use grew by " << (after.ru_maxrss - before.ru_maxrss) << " kB";
+}
+
+// A run-length BMP whose runs end early, as the format allows: the pixels no run draws are
+// colour 0 of its colour table (here white), not whatever memory held. 72 x 14, 8 bits, two
+// colours; the bottom row is one run of colour 1 (black), then the end of the picture.
+TEST(ReadPictureFile, PixelsARunLengthBmpSkipsAreItsFirstColour) {
+  logo_test::Bytes bmp = {'B', 'M'};
+  const auto le32 = [&bmp](std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      bmp.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+  };
+  const auto le16 = [&bmp](std::uint16_t value) {
+    bmp.push_back(static_cast<std::uint8_t>(value));
+    bmp.push_back(static_cast<std::uint8_t>(value >> 8));
+  };
+  const std::uint32_t rows_at = 14 + 40 + 2 * 4;
+  const logo_test::Bytes runs = {72, 1, 0, 1};  // 72 pixels of colour 1; the end of the picture
+  le32(rows_at + static_cast<std::uint32_t>(runs.size()));
+  le32(0);
+  le32(rows_at);
+  le32(40);
+  le32(kPictureWidth);
+  le32(kPictureHeight);
+  le16(1);  // planes
+  le16(8);  // bits per pixel
+  le32(1);  // RLE8
+  le32(static_cast<std::uint32_t>(runs.size()));
+  le32(2835);
+  le32(2835);
+  le32(2);  // colours used
+  le32(0);
+  bmp.insert(bmp.end(), {0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0});  // white, black
+  bmp.insert(bmp.end(), runs.begin(), runs.end());
+  ASSERT_EQ(bmp.size(), rows_at + runs.size());
+  ScratchFolder dir;
+  logo_test::WriteFile(dir / "early.bmp", bmp);
+
+  LogoBitmap bottom_row;
+  for (int column = 0; column < kPictureWidth; ++column) {
+    bottom_row.SetPixel(kPictureHeight - 1, column);
+  }
+  // Read more than once: memory that was never drawn would differ from read to read.
+  for (int read = 0; read < 3; ++read) {
+    const PictureFileReading reading = ReadPictureFile((dir / "early.bmp").string());
+    EXPECT_EQ(reading.picture, bottom_row);
+    EXPECT_EQ(reading.failure, "");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Command: one subcommand of logoscope-cli. Each lives in a file of its own
-// (list_command.cpp, show_command.cpp, ...) and is listed once in command_table.cpp.
+// (list_command.cpp, show_command.cpp, ...) and is listed once, in database_commands.h or
+// command_table.cpp.
 //
 // A command first declares its arguments and options on its CLI11 subcommand, which fills the
 // command's members while the line is parsed; Run then does the work and tells every failure

@@ -1,5 +1,6 @@
 // The declaration function of every command, each defined in the command's own file
-// (list_command.cpp defines DeclareList, ...) and listed in command_table.cpp.
+// (list_command.cpp defines DeclareList, ...) and listed once, in database_commands.h or
+// command_table.cpp.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,8 @@
 # What `cmake --install` puts in place, in the standard places under the prefix: the program
-# and logoscope-cli beside it, the program's freedesktop menu entry, its icon, its AppStream
-# metainfo, the MIME types of the files it opens and the manual pages. The Debian package
-# installs exactly this.
+# and logoscope-cli beside it (and logoscope-cli-pictures, which cli/CMakeLists.txt installs
+# in libexec/logoscope, where logoscope-cli looks for it), the program's freedesktop menu
+# entry, its icon, its AppStream metainfo, the MIME types of the files it opens and the manual
+# pages. The Debian package installs exactly this.
 include(GNUInstallDirs)
 
 install(TARGETS logoscope logoscope-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

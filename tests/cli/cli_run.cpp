@@ -7,8 +7,12 @@ using logo_test::RunCommand;
 using logo_test::ShellQuote;
 
 CliResult RunCli(const std::vector<std::string>& arguments) {
+  return RunProgram(LOGOSCOPE_CLI, arguments);
+}
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
   const logo_test::ScratchFolder capture;
-  std::string command = ShellQuote(LOGOSCOPE_CLI);
+  std::string command = ShellQuote(program);
   for (const std::string& argument : arguments) {
     command += ' ';
     command += ShellQuote(argument);

@@ -18,6 +18,9 @@ struct CliResult {
 
 CliResult RunCli(const std::vector<std::string>& arguments);
 
+// The same for another program: logoscope-cli-pictures, or a copy of logoscope-cli.
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
 // Bytes as text, for comparing outputs.
 std::string TextOf(const logo_test::Bytes& bytes);
 

@@ -1,9 +1,7 @@
 // list DB [--json]: every picture of the database in order, its index and its name.
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <bit>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "cli/commands.h"
@@ -54,18 +52,20 @@ class ListCommand : public Command {
     return text;
   }
 
+  // The objects' keys in alphabetical order, no spaces, a line break at the end; names are
+  // UTF-8 as they are, only the quote, the backslash and control characters escaped.
   static std::string Json(const LoadedDatabase& database) {
-    QJsonArray pictures;
-    qint64 index = 0;
+    nlohmann::json pictures = nlohmann::json::array();
+    std::int64_t index = 0;
     for (const logo::LogoRecord& record : database.store.collection) {
-      const std::string name = logo::Windows1252ToUtf8(record.NameView());
-      pictures.append(QJsonObject{
+      pictures.push_back({
           {"index", index++},
-          {"name", QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))},
+          {"name", logo::Windows1252ToUtf8(record.NameView())},
           {"dark_pixels", DarkPixels(record.picture)},
       });
     }
-    return QJsonDocument(pictures).toJson(QJsonDocument::Compact).toStdString() + '\n';
+    // Names decoded from Windows-1252 are always valid UTF-8; replace rather than throw.
+    return pictures.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
   }
 
   std::string path_;

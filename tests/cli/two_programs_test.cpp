@@ -34,9 +34,9 @@ TEST_F(TwoPrograms, TheDatabaseCommandsAnswerAsTheWholeCommandLineDoes) {
   }
 }
 
-// The point of the split: the database commands' program does not load Qt Gui, which the
-// whole command line does (the dynamic loader lists what a program would load).
-TEST(TwoProgramsLoading, OnlyThePicturesProgramLoadsQtGui) {
+// The point of the split: the database commands' program loads no Qt library, while the
+// whole command line loads Qt Gui (the dynamic loader lists what a program would load).
+TEST(TwoProgramsLoading, OnlyThePicturesProgramLoadsQt) {
   const auto loaded = [](const std::string& program) {
     const logo_test::ScratchFolder dir;
     const int status =
@@ -47,8 +47,8 @@ TEST(TwoProgramsLoading, OnlyThePicturesProgramLoadsQtGui) {
   };
   const std::string own = loaded(LOGOSCOPE_CLI);
   const std::string whole = loaded(LOGOSCOPE_CLI_PICTURES);
-  EXPECT_NE(own.find("libQt6Core"), std::string::npos) << own;
-  EXPECT_EQ(own.find("libQt6Gui"), std::string::npos) << own;
+  EXPECT_NE(own.find("libc.so"), std::string::npos) << own;
+  EXPECT_EQ(own.find("libQt6"), std::string::npos) << own;
   EXPECT_NE(whole.find("libQt6Gui"), std::string::npos) << whole;
 }
 

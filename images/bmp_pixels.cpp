@@ -26,8 +26,7 @@ enum Compression : std::uint32_t {
 struct BmpHeader {
   std::uint64_t pixels_offset = 0;  // where the file header says the rows start
   std::uint32_t info_header_bytes = 0;
-  std::int64_t width = 0;
-  std::int64_t height = 0;  // its magnitude: a negative height is a top-down picture
+  DeclaredSize size;  // the sides' magnitudes: a negative height is a top-down picture
   std::uint32_t bits_per_pixel = 0;
   std::uint32_t compression = kUncompressed;
   std::uint32_t colours_used = 0;
@@ -42,24 +41,21 @@ std::uint16_t Le16(std::span<const std::uint8_t> bytes, std::size_t at) {
 }
 
 std::optional<BmpHeader> ReadBmpHeader(std::span<const std::uint8_t> start) {
-  if (start.size() < kFileHeaderBytes + 12) {
+  const std::optional<DeclaredSize> size = DeclaredBmpSize(start);
+  if (!size) {
     return std::nullopt;
   }
   BmpHeader header;
   header.pixels_offset = Le32(start, 10);
   header.info_header_bytes = Le32(start, 14);
+  header.size = *size;
   if (header.info_header_bytes == kOldInfoHeaderBytes) {
-    header.width = Le16(start, 18);
-    header.height = Le16(start, 20);
     header.bits_per_pixel = Le16(start, 24);
     return header;
   }
   if (start.size() < kHeadersBytes) {
     return std::nullopt;
   }
-  header.width = static_cast<std::int32_t>(Le32(start, 18));
-  header.height = static_cast<std::int32_t>(Le32(start, 22));
-  header.height = header.height < 0 ? -header.height : header.height;
   header.bits_per_pixel = Le16(start, 28);
   header.compression = Le32(start, 30);
   header.colours_used = Le32(start, 46);
@@ -108,23 +104,23 @@ DeclaredLengths CheckBmpPixelRows(std::span<const std::uint8_t> first_bytes, int
   const std::optional<BmpHeader> header = ReadBmpHeader(first_bytes);
   // Run-length rows have no fixed length; the canvas stands in for the pixels they skip.
   if (!header || IsRunLength(*header) || !IsDepthQtReads(header->bits_per_pixel) ||
-      header->width <= 0 || (header->bits_per_pixel <= 8 && header->colours_used > 256)) {
+      header->size.width <= 0 || (header->bits_per_pixel <= 8 && header->colours_used > 256)) {
     return DeclaredLengths::kWithinFile;
   }
   // Each row is padded to whole 32-bit words.
   const std::uint64_t row_bytes =
-      (static_cast<std::uint64_t>(header->width) * header->bits_per_pixel + 31) / 32 * 4;
+      (static_cast<std::uint64_t>(header->size.width) * header->bits_per_pixel + 31) / 32 * 4;
   const std::uint64_t end =
-      RowsStart(*header) + row_bytes * static_cast<std::uint64_t>(header->height);
+      RowsStart(*header) + row_bytes * static_cast<std::uint64_t>(header->size.height);
   return end <= file_size ? DeclaredLengths::kWithinFile : DeclaredLengths::kBeyondFile;
 }
 
 QImage BmpRunLengthCanvas(std::span<const std::uint8_t> start) {
   const std::optional<BmpHeader> header = ReadBmpHeader(start);
-  if (!header || !IsRunLength(*header) || header->width <= 0 || header->height <= 0) {
+  if (!header || !IsRunLength(*header) || header->size.width <= 0 || header->size.height <= 0) {
     return {};
   }
-  QImage canvas(static_cast<int>(header->width), static_cast<int>(header->height),
+  QImage canvas(static_cast<int>(header->size.width), static_cast<int>(header->size.height),
                 QImage::Format_Indexed8);
   if (!canvas.isNull()) {
     canvas.fill(0);

@@ -1,7 +1,5 @@
 #include "images/picture_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -78,14 +76,12 @@ PictureFileReading ReadRowBitmap(const std::string& path, int fd, const PictureF
 }  // namespace
 
 PictureFileReading ReadPictureFile(const std::string& path) {
-  // Opened without blocking, so that a FIFO in the file's place is refused instead of waiting
-  // for a writer; the check is made on the file that was opened, not on its name.
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat status {};
-  if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+  const FileForReading opened = OpenForReading(path);
+  if (opened.result != OpenResult::kOpened) {
     return Failure(messages::kCouldNotOpenFile);
   }
-  const auto file_size = static_cast<std::uint64_t>(status.st_size);
+  const FileDescriptor& fd = opened.file;
+  const auto file_size = static_cast<std::uint64_t>(opened.status.st_size);
   const bool whole_file_read = file_size <= kWholeFileReadBytes;
   QByteArray buffer(
       static_cast<qsizetype>(whole_file_read ? file_size : std::uint64_t{kNokiaGraphicReadBytes}),

@@ -1,9 +1,5 @@
 #include "logo/backup_database.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <new>
@@ -57,16 +53,12 @@ enum class ReadDatabaseError { kCouldNotRead, kTooShort, kTooLarge };
 std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string& path,
                                                                DatabaseUse use) {
   const bool take_checksum = use == DatabaseUse::kToEdit;
-  // Without O_NONBLOCK a FIFO at the path would block the open until some writer came; a
-  // regular file reads the same either way.
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.Get() < 0) {
+  const FileForReading opened = OpenForReading(path);
+  if (opened.result != OpenResult::kOpened) {
     return ReadDatabaseError::kCouldNotRead;
   }
-  struct stat status {};
-  if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    return ReadDatabaseError::kCouldNotRead;
-  }
+  const FileDescriptor& file = opened.file;
+  const struct stat& status = opened.status;
   std::array<std::uint8_t, kDatabasePrefixBytes> prefix{};
   const std::optional<std::size_t> prefix_size = ReadUpTo(file.Get(), 0, prefix);
   if (!prefix_size) {

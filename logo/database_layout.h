@@ -2,8 +2,10 @@
 // program reads and writes it. All numbers are big-endian.
 //
 //   offset        bytes     field
-//   0             76        header (name, attributes, version, dates, type, creator, ...),
-//                           kept verbatim and never interpreted
+//   0             76        header, kept verbatim; the load interprets none of it:
+//     0           32          the database's name, ended by a zero byte
+//     60          4           type
+//     64          4           creator
 //   76            2         record count n
 //   78            8 x n     record list: offset of record i, then 0x004004D2 + i
 //                           (attribute byte 0, unique ID 0x4004D2 + i)
@@ -26,6 +28,10 @@
 namespace logo {
 
 inline constexpr std::size_t kDatabaseHeaderBytes = 76;
+inline constexpr std::size_t kHeaderNameBytes = 32;
+inline constexpr std::size_t kHeaderTypeOffset = 60;
+inline constexpr std::size_t kHeaderCreatorOffset = 64;
+inline constexpr std::size_t kHeaderFourCharacterBytes = 4;
 inline constexpr std::size_t kRecordCountBytes = 2;
 inline constexpr std::size_t kRecordListEntryBytes = 8;
 inline constexpr std::size_t kRecordListGapBytes = 2;

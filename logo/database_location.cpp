@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "logo/messages.h"
+#include "logo/posix_file.h"
 
 namespace logo {
 namespace {
@@ -34,25 +35,22 @@ class NotedWorkingDirectory {
 // The settings file's first line without its line break; a file written on a system whose
 // text files end lines with CR LF works too. Nothing when there is no settings file.
 std::optional<std::string> ReadSettings() {
-  // Opened without blocking: a FIFO in the settings file's place would otherwise hold the
-  // start until some other program wrote into it. Only a regular file holds a path; anything
-  // else there (a folder, a FIFO) reads as an empty line, which the load then reports.
-  const int fd = ::open(kSettingsFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
+  // Only a regular file holds a path; anything else there (a folder, a FIFO) reads as an
+  // empty line, which the load then reports.
+  FileForReading opened = OpenForReading(kSettingsFileName);
+  if (opened.result == OpenResult::kCouldNotOpen) {
     return std::nullopt;
   }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
+  if (opened.result == OpenResult::kNotRegularFile) {
     return std::string();
   }
   // The C library's stream rather than a C++ one: it is read at every start, and this is
   // the lighter of the two to set up for one short line.
-  std::FILE* settings = ::fdopen(fd, "r");
+  std::FILE* settings = ::fdopen(opened.file.Get(), "r");
   if (settings == nullptr) {
-    ::close(fd);
     return std::string();
   }
+  opened.file.Release();
   char* line = nullptr;
   std::size_t capacity = 0;
   const ssize_t length = ::getline(&line, &capacity, settings);

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "logo/graphic_file_layout.h"
 #include "logo/imported_picture.h"
 #include "logo/messages.h"
+#include "logo/posix_file.h"
 #include "logo/single_byte_text.h"
 
 namespace logo {
@@ -68,29 +68,22 @@ LogoBitmap DecodeNokiaGraphic(std::span<const std::uint8_t> start) {
 }
 
 bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface& ui) {
-  std::ifstream file;
-  if (IsRegularFile(path)) {
-    file.open(path, std::ios::binary);
-  }
-  if (!file.is_open()) {
+  FileForReading opened = OpenForReading(path);
+  if (opened.result != OpenResult::kOpened) {
     ui.ShowMessage(messages::kCouldNotOpenFile);
     return false;
   }
-
-  // One fixed-size read of the signature, header and pixel area, and nothing beyond.
+  // One fixed-size read of the signature, header and pixel area, and nothing beyond. A read
+  // that fails (an I/O error) is a file that cannot be read, never a short file.
   std::array<std::uint8_t, kNokiaGraphicReadBytes> start{};
-  file.read(reinterpret_cast<char*>(start.data()), start.size());
-  const auto bytes_read = static_cast<std::size_t>(file.gcount());
-  // The stream sets badbit when the system's read fails (an I/O error), and only then: a file
-  // that merely ends early is not bad.
-  const bool read_failed = file.bad();
+  const std::optional<std::size_t> bytes_read = ReadUpTo(opened.file.Get(), 0, start);
   // Closed before any message, which waits for the user: the file is not held meanwhile.
-  file.close();
-  if (read_failed) {
+  opened.file.Close();
+  if (!bytes_read) {
     ui.ShowMessage(messages::kCouldNotOpenFile);
     return false;
   }
-  const std::span<const std::uint8_t> read(start.data(), bytes_read);
+  const std::span<const std::uint8_t> read(start.data(), *bytes_read);
   if (!HasNokiaSignature(read)) {
     ui.ShowMessage(messages::kNoValidPixFile);
     return false;

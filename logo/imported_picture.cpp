@@ -1,8 +1,5 @@
 #include "logo/imported_picture.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "logo/graphic_file.h"
 
 namespace logo {
@@ -16,11 +13,6 @@ void AddImportedPicture(const std::string& path, const LogoBitmap& picture, Logo
   ui.AddPictureMenuItem(name);
   ui.RefreshMenuBar();
   store.collection.AppendRecord(name, store.current_picture);
-}
-
-bool IsRegularFile(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error) && !error;
 }
 
 }  // namespace logo

@@ -15,9 +15,4 @@ namespace logo {
 void AddImportedPicture(const std::string& path, const LogoBitmap& picture, LogoStore& store,
                         UserInterface& ui);
 
-// True when path names a regular file (or a link to one): only such a file is opened. A
-// directory would open as a stream on Linux and then read nothing, and a FIFO would block the
-// open; both are files that cannot be opened here.
-bool IsRegularFile(const std::string& path);
-
 }  // namespace logo

@@ -1,5 +1,6 @@
 #include "logo/posix_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,6 +28,22 @@ bool FileDescriptor::Close() {
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
   return closed;
+}
+
+FileForReading OpenForReading(const std::string& path) {
+  FileForReading opened;
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.IsOpen() || ::fstat(file.Get(), &opened.status) != 0) {
+    opened.error_number = errno;
+    return opened;
+  }
+  if (!S_ISREG(opened.status.st_mode)) {
+    opened.result = OpenResult::kNotRegularFile;
+    return opened;
+  }
+  opened.result = OpenResult::kOpened;
+  opened.file = std::move(file);
+  return opened;
 }
 
 std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t> buffer) {

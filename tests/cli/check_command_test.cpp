@@ -1,6 +1,8 @@
 // check: the report for a clean database and for each oddity the load passes over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/cli/cli_fixture.h"
 
 namespace cli_test {
@@ -25,6 +27,9 @@ TEST_F(CheckCommand, ReportsTheHeaderAndEveryOddity) {
   Bytes list_past_end = SampleHeader();
   list_past_end.insert(list_past_end.end(), {0x00, 0x64});
   list_past_end.insert(list_past_end.end(), 10, 0);
+  // The list names record 1 first; the load reads by position, so nothing is odd to it.
+  Bytes out_of_order = logo_test::DatabaseFileAsSaved(SampleHeader(), {good, good});
+  std::swap_ranges(out_of_order.begin() + 78, out_of_order.begin() + 82, out_of_order.begin() + 86);
 
   struct Case {
     std::string what;
@@ -34,6 +39,8 @@ TEST_F(CheckCommand, ReportsTheHeaderAndEveryOddity) {
   };
   for (const Case& check : std::vector<Case>{
            {"clean", DatabaseFile(SampleHeader(), 2, {good, good}), 0,
+            "records in the header: 2\nrecords present: 2\nnothing odd\n"},
+           {"order", out_of_order, 0,
             "records in the header: 2\nrecords present: 2\nnothing odd\n"},
            {"empty", DatabaseFile(SampleHeader(), 0, {}), 0,
             "records in the header: 0\nrecords present: 0\nnothing odd\n"},

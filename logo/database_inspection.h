@@ -1,0 +1,86 @@
+// One reading of a backup database's structure, for telling what a file is rather than for
+// loading its pictures: the header's fields, the record list, and everything the load passes
+// over in silence (a count that disagrees with the records present, a record list reaching
+// past the end of the file, a partial record at the end, a name field without a terminator or
+// with bytes after it). The file is read once, front to back, a block at a time; the pictures
+// are not kept. Offsets and sizes are those of database_layout.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "logo/database_layout.h"
+
+namespace logo {
+
+// One entry of the record list as the file holds it: where it says record i lies, and the
+// attribute byte and unique ID that follow (0x004004D2 + i in a file this program wrote).
+struct RecordListEntry {
+  std::uint32_t offset = 0;
+  std::uint32_t attributes_and_id = 0;
+
+  friend bool operator==(const RecordListEntry&, const RecordListEntry&) = default;
+};
+
+enum class NameFieldOddity {
+  // All 32 bytes are the name: the load keeps them all.
+  kNoTerminator,
+  // Bytes other than zero after the terminator, which the load drops and a save does not
+  // write back.
+  kBytesAfterTerminator,
+};
+
+struct OddName {
+  std::size_t record = 0;
+  NameFieldOddity oddity = NameFieldOddity::kNoTerminator;
+
+  friend bool operator==(const OddName&, const OddName&) = default;
+};
+
+// What one reading of a database found.
+struct DatabaseInspection {
+  DatabaseHeader header{};
+  // The count in the header, n.
+  std::uint16_t stored_count = 0;
+  // The bytes the file held, read to its end.
+  std::uint64_t file_size = 0;
+  // The entries of the record list the file holds: n of them, or fewer when it ends inside
+  // the list.
+  std::vector<RecordListEntry> record_list;
+  // The file ends before the records' place, 80 + 8n (the list and its gap do not fit).
+  bool record_list_past_end = false;
+  // The whole records from 80 + 8n to the end of the file, as the load reads them: none when
+  // the list reaches past the end, whatever n says.
+  std::size_t records_present = 0;
+  // Bytes after the last whole record, which the load does not read.
+  std::size_t partial_record_bytes = 0;
+  // The records whose name field is odd, in record order.
+  std::vector<OddName> odd_names;
+
+  [[nodiscard]] bool CountDiffers() const { return stored_count != records_present; }
+};
+
+enum class InspectionResult {
+  kInspected,
+  // The path does not open (error_number says why) or is not a regular file.
+  kCouldNotOpen,
+  kNotRegularFile,
+  // The system's read failed part way (error_number says why).
+  kCouldNotRead,
+  // The file ends before the header and the count.
+  kTooShort,
+};
+
+struct InspectionOutcome {
+  InspectionResult result = InspectionResult::kCouldNotOpen;
+  // The system's errno for kCouldNotOpen and kCouldNotRead, 0 otherwise.
+  int error_number = 0;
+  // Filled for kInspected; for kTooShort only file_size.
+  DatabaseInspection inspection;
+};
+
+InspectionOutcome InspectDatabase(const std::string& path);
+
+}  // namespace logo

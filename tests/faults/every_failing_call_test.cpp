@@ -250,7 +250,9 @@ TEST_F(EveryFailingCall, ImportTellsItCouldNotOpenTheFileAndChangesNothing) {
           EXPECT_EQ(store_.collection.Count(), 0);
         }
       });
-  EXPECT_TRUE(failed.contains("read")) << "the C++ library's own reads are reached";
+  for (const char* call : {"open", "fstat", "pread", "close"}) {
+    EXPECT_TRUE(failed.contains(call)) << call;
+  }
 }
 
 // logoscope-cli's save of a database with a second hard link (written in place), keeping

@@ -34,8 +34,9 @@ TEST_F(TwoPrograms, TheDatabaseCommandsAnswerAsTheWholeCommandLineDoes) {
   }
 }
 
-// The point of the split: the database commands' program loads no Qt library, while the
-// whole command line loads Qt Gui (the dynamic loader lists what a program would load).
+// The point of the split: the database commands' program loads no Qt library and no
+// libsmpp34, while the whole command line loads both (the dynamic loader lists what a program
+// would load).
 TEST(TwoProgramsLoading, OnlyThePicturesProgramLoadsQt) {
   const auto loaded = [](const std::string& program) {
     const logo_test::ScratchFolder dir;
@@ -50,6 +51,9 @@ TEST(TwoProgramsLoading, OnlyThePicturesProgramLoadsQt) {
   EXPECT_NE(own.find("libc.so"), std::string::npos) << own;
   EXPECT_EQ(own.find("libQt6"), std::string::npos) << own;
   EXPECT_NE(whole.find("libQt6Gui"), std::string::npos) << whole;
+  // Nor libsmpp34, which only send needs.
+  EXPECT_EQ(own.find("libsmpp34"), std::string::npos) << own;
+  EXPECT_NE(whole.find("libsmpp34"), std::string::npos) << whole;
 }
 
 // Reached through a symbolic link, logoscope-cli still finds the other program beside its own

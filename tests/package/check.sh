@@ -61,7 +61,8 @@ for file in copyright changelog.gz; do
 done
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# libsmpp34-1: send (smpp/) links it.
+for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libsmpp34-1; do
   [[ $depends =~ (^|, )$library( |,|$) ]] || fail "the package does not depend on $library: $depends"
 done
 

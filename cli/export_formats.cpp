@@ -30,10 +30,10 @@ Bytes Wbmp(const logo::LogoBitmap& picture, const ExportSettings&) {
   return logo::EncodeWbmpFile(picture);
 }
 Bytes Png(const logo::LogoBitmap& picture, const ExportSettings& settings) {
-  return logo::EncodePictureImage(picture, logo::PictureImageFormat::kPng, settings.colors);
+  return images::EncodePictureImage(picture, images::PictureImageFormat::kPng, settings.colors);
 }
 Bytes Bmp(const logo::LogoBitmap& picture, const ExportSettings& settings) {
-  return logo::EncodePictureImage(picture, logo::PictureImageFormat::kBmp, settings.colors);
+  return images::EncodePictureImage(picture, images::PictureImageFormat::kBmp, settings.colors);
 }
 Bytes Pbm(const logo::LogoBitmap& picture, const ExportSettings&) {
   return logo::EncodePbmFile(picture);

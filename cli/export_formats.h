@@ -24,7 +24,7 @@ struct ExportSettings {
   // No network at all (000-00), which is also what gammu writes for a source without a code.
   logo::NetworkCode network;
   logo::NlmType nlm_type = logo::NlmType::kOperator;
-  logo::PictureColors colors;
+  images::PictureColors colors;
 };
 
 enum class ExportSetting { kNone, kNetwork, kNlmType, kColors };

@@ -73,7 +73,7 @@ std::optional<logo::NetworkCode> ParseNetworkCode(std::string_view text) {
                            NumberOf<std::uint16_t>(network, 10)};
 }
 
-std::optional<logo::PictureColors> ParseColors(std::string_view text) {
+std::optional<images::PictureColors> ParseColors(std::string_view text) {
   const std::size_t comma = text.find(',');
   if (comma == std::string_view::npos) {
     return std::nullopt;
@@ -83,7 +83,7 @@ std::optional<logo::PictureColors> ParseColors(std::string_view text) {
   if (!dark || !background) {
     return std::nullopt;
   }
-  return logo::PictureColors{*dark, *background};
+  return images::PictureColors{*dark, *background};
 }
 
 void ExportOptions::Declare(CLI::App& command) {

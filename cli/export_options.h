@@ -18,7 +18,7 @@ namespace cli {
 // numbers are stored as they are, so "262-042" and "262-42" give the same code.
 std::optional<logo::NetworkCode> ParseNetworkCode(std::string_view text);
 // "000000,66CC66": the dark colour, a comma, the background colour, six hex digits each.
-std::optional<logo::PictureColors> ParseColors(std::string_view text);
+std::optional<images::PictureColors> ParseColors(std::string_view text);
 
 class ExportOptions {
  public:

@@ -6,7 +6,7 @@
 namespace cli {
 
 bool ImportPicture(const std::string& path, logo::LogoStore& store, CliUserInterface& ui) {
-  if (!logo::ImportPictureFile(path, store, ui)) {
+  if (!images::ImportPictureFile(path, store, ui)) {
     ReportFileError(path, ui.TakeMessage());
     return false;
   }

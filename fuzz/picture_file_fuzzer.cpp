@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path path = logo::fuzzing::ScratchFolder() / "fuzzed.picture";
   logo::fuzzing::WriteBytes(path, input);
 
-  const logo::PictureFileReading reading = logo::ReadPictureFile(path.string());
+  const images::PictureFileReading reading = images::ReadPictureFile(path.string());
 
   // A store that already holds a record and shows a picture, so that a refused file can be
   // seen to leave both alone.
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   store.current_picture = all_dark;
 
   logo_test::RecordingUserInterface ui;
-  const bool imported = logo::ImportPictureFile(path.string(), store, ui);
+  const bool imported = images::ImportPictureFile(path.string(), store, ui);
   FUZZ_CHECK(imported == reading.picture.has_value());
 
   if (!imported) {

@@ -3,16 +3,16 @@
 #include "images/picture_file.h"
 #include "logo/imported_picture.h"
 
-namespace logo {
+namespace images {
 
-bool ImportPictureFile(const std::string& path, LogoStore& store, UserInterface& ui) {
+bool ImportPictureFile(const std::string& path, logo::LogoStore& store, logo::UserInterface& ui) {
   const PictureFileReading reading = ReadPictureFile(path);
   if (!reading.picture) {
     ui.ShowMessage(reading.failure);
     return false;
   }
-  AddImportedPicture(path, *reading.picture, store, ui);
+  logo::AddImportedPicture(path, *reading.picture, store, ui);
   return true;
 }
 
-}  // namespace logo
+}  // namespace images

@@ -7,13 +7,13 @@
 #include "logo/logo_store.h"
 #include "logo/user_interface.h"
 
-namespace logo {
+namespace images {
 
 // Reads the file at path (a Nokia graphic file or a picture file, decided by its content;
 // see picture_file.h) and on success imports it exactly as ImportGraphicFile imports a Nokia
 // file: the picture becomes store.current_picture, then a picture-menu entry is added and the
 // menu bar refreshed, then a record is appended, both under the name made from the path.
 // On failure the user is told why, once, and store and menu are unchanged.
-bool ImportPictureFile(const std::string& path, LogoStore& store, UserInterface& ui);
+bool ImportPictureFile(const std::string& path, logo::LogoStore& store, logo::UserInterface& ui);
 
-}  // namespace logo
+}  // namespace images

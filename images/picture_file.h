@@ -8,18 +8,18 @@
 
 #include "logo/logo_bitmap.h"
 
-namespace logo {
+namespace images {
 
 struct PictureFileReading {
-  std::optional<LogoBitmap> picture;  // the picture read, or nothing
-  std::string failure;                // without a picture: the single-byte text to show
+  std::optional<logo::LogoBitmap> picture;  // the picture read, or nothing
+  std::string failure;                      // without a picture: the single-byte text to show
 };
 
-// The kind is decided by content: the Nokia signatures, then picture_formats.h. Failures:
+// The kind is decided by content (images/formats/picture_formats.h). Failures:
 // not a regular file that opens, or a read error: "Couldn't open file."; no kind, or a damaged
 // file (a short NLM among them): "No valid Pix file."; a size the size rules refuse
 // (logo/picture_fit.h), or a declared side above 4,096 (refused before decoding): the size
 // message naming the file.
 PictureFileReading ReadPictureFile(const std::string& path);
 
-}  // namespace logo
+}  // namespace images

@@ -5,23 +5,24 @@
 #include <QImageWriter>
 #include <algorithm>
 
-namespace logo {
+namespace images {
 
-std::optional<std::vector<std::uint8_t>> EncodePictureImage(const LogoBitmap& picture,
+std::optional<std::vector<std::uint8_t>> EncodePictureImage(const logo::LogoBitmap& picture,
                                                             PictureImageFormat format,
                                                             PictureColors colors) {
   // Format_Mono keeps a row's pixels as the picture does, leftmost in the most significant
   // bit, and Qt writes it as a one-bit image with this palette: 1 is dark.
-  QImage image(kPictureWidth, kPictureHeight, QImage::Format_Mono);
+  QImage image(logo::kPictureWidth, logo::kPictureHeight, QImage::Format_Mono);
   image.setColorTable(
       {qRgb(static_cast<int>(colors.background >> 16) & 0xFF,
             static_cast<int>(colors.background >> 8) & 0xFF,
             static_cast<int>(colors.background) & 0xFF),
        qRgb(static_cast<int>(colors.dark >> 16) & 0xFF, static_cast<int>(colors.dark >> 8) & 0xFF,
             static_cast<int>(colors.dark) & 0xFF)});
-  for (int row = 0; row < kPictureHeight; ++row) {
-    const auto* first = picture.bytes.data() + static_cast<std::size_t>(row) * kPictureRowBytes;
-    std::copy(first, first + kPictureRowBytes, image.scanLine(row));
+  for (int row = 0; row < logo::kPictureHeight; ++row) {
+    const auto* first =
+        picture.bytes.data() + static_cast<std::size_t>(row) * logo::kPictureRowBytes;
+    std::copy(first, first + logo::kPictureRowBytes, image.scanLine(row));
   }
 
   QBuffer buffer;
@@ -34,4 +35,4 @@ std::optional<std::vector<std::uint8_t>> EncodePictureImage(const LogoBitmap& pi
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-}  // namespace logo
+}  // namespace images

@@ -8,7 +8,7 @@
 
 #include "logo/logo_bitmap.h"
 
-namespace logo {
+namespace images {
 
 enum class PictureImageFormat { kPng, kBmp };
 
@@ -19,8 +19,8 @@ struct PictureColors {
 };
 
 // The whole file; nothing when Qt's writer fails.
-std::optional<std::vector<std::uint8_t>> EncodePictureImage(const LogoBitmap& picture,
+std::optional<std::vector<std::uint8_t>> EncodePictureImage(const logo::LogoBitmap& picture,
                                                             PictureImageFormat format,
                                                             PictureColors colors);
 
-}  // namespace logo
+}  // namespace images

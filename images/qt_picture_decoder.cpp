@@ -6,11 +6,12 @@
 #include <QSize>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "logo/picture_fit.h"
 
-namespace logo {
+namespace images {
 namespace {
 
 // Integer forms of the threshold: alpha at least 127.5 of 255, and luminance below 127.5 of
@@ -21,7 +22,7 @@ bool IsDark(QRgb pixel) {
 }
 
 bool IsTooLarge(const QSize& size) {
-  return size.width() > kLargestPictureSide || size.height() > kLargestPictureSide;
+  return size.width() > logo::kLargestPictureSide || size.height() > logo::kLargestPictureSide;
 }
 
 DecodedPicture TooLarge(const QSize& size) {
@@ -31,16 +32,29 @@ DecodedPicture TooLarge(const QSize& size) {
   return decoded;
 }
 
+// A canvas the reader draws into, every pixel colour 0, or a null image when there is none
+// (or no memory for it).
+QImage Canvas(const std::optional<PictureSize>& size) {
+  if (!size) {
+    return {};
+  }
+  QImage canvas(static_cast<int>(size->width), static_cast<int>(size->height),
+                QImage::Format_Indexed8);
+  if (!canvas.isNull()) {
+    canvas.fill(0);
+  }
+  return canvas;
+}
+
 }  // namespace
 
-DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool size_checked,
-                            QImage canvas) {
-  QImageReader reader(&device, format);
+DecodedPicture DecodeWithQt(QIODevice& device, const QtDecoding& decoding) {
+  QImageReader reader(&device, decoding.reader);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
   reader.setAutoTransform(false);
 
-  if (!size_checked) {
+  if (!decoding.size_checked) {
     const QSize declared = reader.size();
     if (!declared.isValid() || declared.isEmpty()) {
       return {};
@@ -50,6 +64,7 @@ DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool si
     }
   }
 
+  QImage canvas = Canvas(decoding.canvas);
   const uchar* const canvas_pixels = canvas.isNull() ? nullptr : canvas.constBits();
   QImage image = std::move(canvas);
   if (!reader.read(&image) || image.isNull()) {
@@ -66,7 +81,7 @@ DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool si
 
   const int width = image.width();
   const int height = image.height();
-  DecodedPicture decoded{DecodedPicture::Outcome::kDecoded, PixelGrid::Blank(width, height)};
+  DecodedPicture decoded{DecodedPicture::Outcome::kDecoded, logo::PixelGrid::Blank(width, height)};
   std::uint8_t* flags = decoded.grid.dark.data();
   for (int row = 0; row < height; ++row) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
@@ -77,4 +92,4 @@ DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool si
   return decoded;
 }
 
-}  // namespace logo
+}  // namespace images

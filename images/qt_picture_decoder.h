@@ -2,19 +2,20 @@
 // pixels.
 //
 // Only the reader of the format given is used: Qt is never asked to work out the format
-// itself. The size the header declares is read first; a width or height above
-// kLargestPictureSide is refused without decoding. A pixel is dark when it is opaque (alpha
+// itself. Unless the format's own checks held the size to the limit already, Qt's reader is
+// asked for the size first; a width or height above logo::kLargestPictureSide is refused
+// without decoding. A pixel is dark when it is opaque (alpha
 // at least half) and its luminance (0.299 R + 0.587 G + 0.114 B) is below half; everything
 // else is background. An animated picture gives its first frame.
 #pragma once
 
 #include <QByteArray>
 #include <QIODevice>
-#include <QImage>
 
+#include "images/formats/picture_format.h"
 #include "logo/pixel_grid.h"
 
-namespace logo {
+namespace images {
 
 struct DecodedPicture {
   enum class Outcome {
@@ -23,16 +24,11 @@ struct DecodedPicture {
     kTooLarge,    // grid holds the declared width and height only, no pixels
   };
   Outcome outcome = Outcome::kUnreadable;
-  PixelGrid grid;
+  logo::PixelGrid grid;
 };
 
-// device: open for reading, at the file's start. format: Qt's name for it ("png", "gif").
-// size_checked: the caller has read the declared size from the header itself and refused a
-// side above the limit, so Qt is not asked for it (for GIF, asking makes Qt scan the file).
-// canvas: unless null, the image of the size and format the reader makes, holding what the
-// pixels the file leaves undrawn are to be; when the reader draws elsewhere, the file is
-// unreadable, since those pixels would be undefined.
-DecodedPicture DecodeWithQt(QIODevice& device, const QByteArray& format, bool size_checked,
-                            QImage canvas = {});
+// device: open for reading, at the file's start; decoding: as the file's format says (see
+// images/formats/picture_format.h).
+DecodedPicture DecodeWithQt(QIODevice& device, const QtDecoding& decoding);
 
-}  // namespace logo
+}  // namespace images

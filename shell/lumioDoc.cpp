@@ -24,7 +24,7 @@ bool CLumioDoc::OnOpenDocument(const std::string& path) {
   if (!CDocument::OnOpenDocument(path)) {
     return false;
   }
-  return logo::ImportPictureFile(path, Program().store, ShellUi());
+  return images::ImportPictureFile(path, Program().store, ShellUi());
 }
 
 void CLumioDoc::Serialize(CArchive&) {}

@@ -30,6 +30,8 @@
 namespace logo {
 namespace {
 
+using images::ImportPictureFile;
+
 namespace fs = std::filesystem;
 using logo_test::Bytes;
 using logo_test::MakeStoredRecord;

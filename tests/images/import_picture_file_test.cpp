@@ -21,6 +21,8 @@
 namespace logo {
 namespace {
 
+using images::ImportPictureFile;
+
 using logo_test::AllDarkPicture;
 using logo_test::AppendBigEndian;
 using logo_test::Bytes;

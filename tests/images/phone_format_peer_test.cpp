@@ -17,6 +17,8 @@
 namespace logo {
 namespace {
 
+using images::ImportPictureFile;
+
 using logo_test::AllDarkPicture;
 using logo_test::kBlack;
 using logo_test::kWhite;

@@ -18,6 +18,9 @@
 namespace logo {
 namespace {
 
+using images::PictureFileReading;
+using images::ReadPictureFile;
+
 using logo_test::AllDarkPicture;
 using logo_test::kBlack;
 using logo_test::kPhoneGreen;

@@ -1,6 +1,6 @@
 // The walk over a PNG file's chunks that refuses a length running past the file's end before
 // libpng sets that much memory aside; the same files read from memory and from the descriptor.
-#include "images/png_chunks.h"
+#include "images/formats/png_format.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,6 +16,9 @@
 
 namespace logo {
 namespace {
+
+using images::CheckPngChunkLengths;
+using images::DeclaredLengths;
 
 using logo_test::AppendBigEndian;
 using logo_test::Bytes;

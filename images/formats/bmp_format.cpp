@@ -1,11 +1,13 @@
-#include "images/bmp_pixels.h"
+#include "images/formats/bmp_format.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "logo/byte_order.h"
 
-namespace logo {
+namespace images {
 namespace {
 
 // The file header's size, and the info headers' sizes Qt's reader tells apart: the old one
@@ -26,22 +28,39 @@ enum Compression : std::uint32_t {
 struct BmpHeader {
   std::uint64_t pixels_offset = 0;  // where the file header says the rows start
   std::uint32_t info_header_bytes = 0;
-  DeclaredSize size;  // the sides' magnitudes: a negative height is a top-down picture
+  PictureSize size;  // the sides' magnitudes: a negative height is a top-down picture
   std::uint32_t bits_per_pixel = 0;
   std::uint32_t compression = kUncompressed;
   std::uint32_t colours_used = 0;
 };
 
 std::uint32_t Le32(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return DecodeFixed32LittleEndian(bytes.subspan(at).first<4>());
+  return logo::DecodeFixed32LittleEndian(bytes.subspan(at).first<4>());
 }
 
 std::uint16_t Le16(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return DecodeFixed16LittleEndian(bytes.subspan(at).first<2>());
+  return logo::DecodeFixed16LittleEndian(bytes.subspan(at).first<2>());
+}
+
+std::int64_t Magnitude(std::int64_t value) {
+  return value < 0 ? -value : value;
+}
+
+// The sides' magnitudes: after the file header, the info header's size (4), then width and
+// height (4 each; 2 each in the old header).
+std::optional<PictureSize> DeclaredBmpSize(std::span<const std::uint8_t> start) {
+  if (start.size() < kFileHeaderBytes + 4 + 4 + 4) {
+    return std::nullopt;
+  }
+  if (Le32(start, 14) == kOldInfoHeaderBytes) {
+    return PictureSize{Le16(start, 18), Le16(start, 20)};
+  }
+  return PictureSize{Magnitude(static_cast<std::int32_t>(Le32(start, 18))),
+                     Magnitude(static_cast<std::int32_t>(Le32(start, 22)))};
 }
 
 std::optional<BmpHeader> ReadBmpHeader(std::span<const std::uint8_t> start) {
-  const std::optional<DeclaredSize> size = DeclaredBmpSize(start);
+  const std::optional<PictureSize> size = DeclaredBmpSize(start);
   if (!size) {
     return std::nullopt;
   }
@@ -97,35 +116,42 @@ std::uint64_t RowsStart(const BmpHeader& header) {
   return std::max(after_table, header.pixels_offset);
 }
 
-}  // namespace
-
-DeclaredLengths CheckBmpPixelRows(std::span<const std::uint8_t> first_bytes, int /*fd*/,
-                                  std::uint64_t file_size) {
-  const std::optional<BmpHeader> header = ReadBmpHeader(first_bytes);
-  // Run-length rows have no fixed length; the canvas stands in for the pixels they skip.
-  if (!header || IsRunLength(*header) || !IsDepthQtReads(header->bits_per_pixel) ||
-      header->size.width <= 0 || (header->bits_per_pixel <= 8 && header->colours_used > 256)) {
-    return DeclaredLengths::kWithinFile;
+// True unless the header calls for rows beyond the file's end. Run-length rows have no fixed
+// length; the canvas stands in for the pixels they skip.
+bool RowsWithinFile(const BmpHeader& header, std::uint64_t file_size) {
+  if (IsRunLength(header) || !IsDepthQtReads(header.bits_per_pixel) || header.size.width <= 0 ||
+      (header.bits_per_pixel <= 8 && header.colours_used > 256)) {
+    return true;
   }
   // Each row is padded to whole 32-bit words.
   const std::uint64_t row_bytes =
-      (static_cast<std::uint64_t>(header->size.width) * header->bits_per_pixel + 31) / 32 * 4;
+      (static_cast<std::uint64_t>(header.size.width) * header.bits_per_pixel + 31) / 32 * 4;
   const std::uint64_t end =
-      RowsStart(*header) + row_bytes * static_cast<std::uint64_t>(header->size.height);
-  return end <= file_size ? DeclaredLengths::kWithinFile : DeclaredLengths::kBeyondFile;
+      RowsStart(header) + row_bytes * static_cast<std::uint64_t>(header.size.height);
+  return end <= file_size;
 }
 
-QImage BmpRunLengthCanvas(std::span<const std::uint8_t> start) {
-  const std::optional<BmpHeader> header = ReadBmpHeader(start);
-  if (!header || !IsRunLength(*header) || header->size.width <= 0 || header->size.height <= 0) {
-    return {};
+FormatReading ReadBmp(const FileStart& file) {
+  const std::optional<PictureSize> declared = DeclaredBmpSize(file.bytes);
+  if (declared && IsBeyondSizeLimit(*declared)) {
+    return FormatReading::TooLarge(*declared);
   }
-  QImage canvas(static_cast<int>(header->size.width), static_cast<int>(header->size.height),
-                QImage::Format_Indexed8);
-  if (!canvas.isNull()) {
-    canvas.fill(0);
+  const std::optional<BmpHeader> header = ReadBmpHeader(file.bytes);
+  if (header && !RowsWithinFile(*header, file.file_size)) {
+    return FormatReading::Damaged();
   }
-  return canvas;
+  std::optional<PictureSize> canvas;
+  if (header && IsRunLength(*header) && header->size.width > 0 && header->size.height > 0) {
+    canvas = header->size;
+  }
+  return FormatReading::DecodeWithQt("bmp", declared.has_value(), canvas);
 }
 
-}  // namespace logo
+}  // namespace
+
+constinit const PictureFormat kBmpFormat = {
+    .kind = {"a BMP picture"},
+    .recognises = [](const FileStart& file) { return StartsWith(file.bytes, "BM"); },
+    .read = ReadBmp};
+
+}  // namespace images

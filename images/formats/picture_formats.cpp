@@ -1,0 +1,32 @@
+#include "images/formats/picture_formats.h"
+
+#include <array>
+
+#include "images/formats/bmp_format.h"
+#include "images/formats/gif_format.h"
+#include "images/formats/netpbm_formats.h"
+#include "images/formats/nokia_graphic_formats.h"
+#include "images/formats/png_format.h"
+#include "images/formats/row_bitmap_formats.h"
+#include "images/formats/xbm_format.h"
+
+namespace images {
+namespace {
+
+constexpr std::array kPictureFormats = {
+    &kNolFormat, &kNggFormat, &kNcgFormat, &kNlmFormat, &kOtbFormat, &kWbmpFormat, &kPngFormat,
+    &kGifFormat, &kBmpFormat, &kPbmFormat, &kPgmFormat, &kPpmFormat, &kXbmFormat,
+};
+
+}  // namespace
+
+const PictureFormat* PictureFormatOf(const FileStart& file) {
+  for (const PictureFormat* format : kPictureFormats) {
+    if (format->recognises(file)) {
+      return format;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace images

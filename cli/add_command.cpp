@@ -10,6 +10,7 @@
 #include "cli/database_save.h"
 #include "cli/error_report.h"
 #include "cli/picture_import.h"
+#include "cli/terminal_text.h"
 #include "logo/database_layout.h"
 #include "logo/single_byte_text.h"
 
@@ -41,6 +42,12 @@ class AddCommand : public Command {
       if (!ImportPicture(file, database.store, ui)) {
         return ExitStatus::kFailure;
       }
+      // The name is the file's: one a terminal would obey is refused, as rename refuses it.
+      const std::int32_t last = database.store.collection.Count() - 1;
+      if (NameHoldsControlCharacter(database.store.collection.RecordAt(last)->NameView())) {
+        ReportFileError(file, kNameHoldsControlCharacters);
+        return ExitStatus::kFailure;
+      }
     }
     if (dry_run_) {
       return DryRun(database, first_added);
@@ -59,7 +66,7 @@ class AddCommand : public Command {
     std::string text;
     for (std::int32_t i = first_added; i < database.store.collection.Count(); ++i) {
       text += std::to_string(i) + '\t' +
-              logo::Windows1252ToUtf8(database.store.collection.RecordAt(i)->NameView()) + '\n';
+              TerminalName(database.store.collection.RecordAt(i)->NameView()) + '\n';
     }
     std::fwrite(text.data(), 1, text.size(), stdout);
     return ExitStatus::kSuccess;

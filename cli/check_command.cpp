@@ -9,19 +9,22 @@
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/error_report.h"
+#include "cli/terminal_text.h"
 #include "logo/database_inspection.h"
 #include "logo/messages.h"
-#include "logo/single_byte_text.h"
 
 namespace cli {
 namespace {
 
-// Four bytes as text, each byte outside printable ASCII as \xNN.
+// Four bytes as text, each byte outside printable ASCII as \xNN and a backslash as \\, as
+// TerminalText writes them.
 std::string FourCharacters(const logo::DatabaseHeader& header, std::size_t offset) {
   std::string text;
   for (std::size_t i = offset; i < offset + logo::kHeaderFourCharacterBytes; ++i) {
     const std::uint8_t byte = header[i];
-    if (byte >= 0x20 && byte < 0x7F) {
+    if (byte == '\\') {
+      text += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7F) {
       text += static_cast<char>(byte);
     } else {
       constexpr char kHex[] = "0123456789ABCDEF";
@@ -74,7 +77,7 @@ class CheckCommand : public Command {
     const logo::DatabaseHeader& header = found.header;
     const auto name_end = std::find(header.begin(), header.begin() + logo::kHeaderNameBytes, 0);
     std::string report;
-    report += "name: " + logo::Windows1252ToUtf8(std::string(header.begin(), name_end)) + '\n';
+    report += "name: " + TerminalName(std::string(header.begin(), name_end)) + '\n';
     report += "type: " + FourCharacters(header, logo::kHeaderTypeOffset) + '\n';
     report += "creator: " + FourCharacters(header, logo::kHeaderCreatorOffset) + '\n';
     report += "records in the header: " + std::to_string(found.stored_count) + '\n';

@@ -1,6 +1,7 @@
 #include "cli/database_arguments.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "cli/error_report.h"
 
@@ -22,18 +23,33 @@ const CLI::Validator& DecimalIndex() {
 
 }  // namespace
 
+PictureIndex& PictureIndex::operator=(const std::string& digits) {
+  written = digits;
+  value = 0;
+  for (const char digit : digits) {
+    const auto add = static_cast<std::size_t>(digit - '0');
+    if (value > (SIZE_MAX - add) / 10) {
+      value = SIZE_MAX;
+      break;
+    }
+    value = value * 10 + add;
+  }
+  return *this;
+}
+
 void AddDatabaseArgument(CLI::App& command, std::string& path) {
   command.add_option("DB", path, "The backup database (LogoferryDB.PDB)")->required();
 }
 
-CLI::Option* AddIndexArgument(CLI::App& command, const std::string& name, std::size_t& index,
+CLI::Option* AddIndexArgument(CLI::App& command, const std::string& name, PictureIndex& index,
                               const std::string& description) {
-  return command.add_option(name, index, description)->check(DecimalIndex());
+  return command.add_option(name, index, description)->check(DecimalIndex())->type_name("INDEX");
 }
 
 CLI::Option* AddIndexesArgument(CLI::App& command, const std::string& name,
-                                std::vector<std::size_t>& indexes, const std::string& description) {
-  return command.add_option(name, indexes, description)->check(DecimalIndex());
+                                std::vector<PictureIndex>& indexes,
+                                const std::string& description) {
+  return command.add_option(name, indexes, description)->check(DecimalIndex())->type_name("INDEX");
 }
 
 bool LoadNamedDatabase(const std::string& path, logo::DatabaseUse use, LoadedDatabase& database,
@@ -45,15 +61,15 @@ bool LoadNamedDatabase(const std::string& path, logo::DatabaseUse use, LoadedDat
   return true;
 }
 
-const logo::LogoRecord* PictureAt(const LoadedDatabase& database, std::size_t index) {
+const logo::LogoRecord* PictureAt(const LoadedDatabase& database, const PictureIndex& index) {
   const std::int32_t count = database.store.collection.Count();
-  if (index >= static_cast<std::size_t>(count)) {
+  if (index.value >= static_cast<std::size_t>(count)) {
     ReportFileError(database.state.path, "it holds " + std::to_string(count) +
                                              (count == 1 ? " picture" : " pictures") +
-                                             ", so there is no picture " + std::to_string(index));
+                                             ", so there is no picture " + index.written);
     return nullptr;
   }
-  return database.store.collection.RecordAt(static_cast<std::int64_t>(index));
+  return database.store.collection.RecordAt(static_cast<std::int64_t>(index.value));
 }
 
 }  // namespace cli

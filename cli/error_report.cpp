@@ -3,13 +3,15 @@
 #include <iostream>
 #include <string>
 
+#include "cli/terminal_text.h"
+
 namespace cli {
 
 void ReportError(std::string_view sentence) {
   std::string line(kProgramName);
   line += ": ";
-  line += sentence;
-  if (!line.ends_with('.')) {
+  line += TerminalText(sentence);
+  if (!line.ends_with('.') && !line.ends_with('?')) {
     line += '.';
   }
   line += '\n';

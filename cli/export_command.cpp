@@ -105,7 +105,7 @@ class ExportCommand : public Command {
   }
 
   std::string path_;
-  std::size_t index_ = 0;
+  PictureIndex index_;
   std::string out_;
   std::string all_dir_;
   std::string format_ = "png";

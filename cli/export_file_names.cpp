@@ -23,7 +23,8 @@ std::string SafeForFileSystem(std::string_view utf8) {
         std::string_view("/\\:*?\"<>|").find(static_cast<char>(byte)) != std::string_view::npos;
     safe += refused ? '_' : static_cast<char>(byte);
   }
-  if (safe.starts_with('.')) {
+  // A leading '-' would make the file read as an option by the next program given it.
+  if (safe.starts_with('.') || safe.starts_with('-')) {
     safe[0] = '_';
   }
   return safe;

@@ -6,6 +6,8 @@
 
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
+#include "cli/json_text.h"
+#include "cli/terminal_text.h"
 #include "logo/single_byte_text.h"
 
 namespace cli {
@@ -39,21 +41,23 @@ class ListCommand : public Command {
   }
 
  private:
-  // "INDEX<tab>NAME" a line, the name decoded from the handheld's Windows-1252.
+  // "INDEX<tab>NAME" a line, the name decoded from the handheld's Windows-1252 and its
+  // control characters escaped, so that each picture keeps its one line.
   static std::string Lines(const LoadedDatabase& database) {
     std::string text;
     std::int64_t index = 0;
     for (const logo::LogoRecord& record : database.store.collection) {
       text += std::to_string(index++);
       text += '\t';
-      text += logo::Windows1252ToUtf8(record.NameView());
+      text += TerminalName(record.NameView());
       text += '\n';
     }
     return text;
   }
 
   // The objects' keys in alphabetical order, no spaces, a line break at the end; names are
-  // UTF-8 as they are, only the quote, the backslash and control characters escaped.
+  // UTF-8 as they are, only the quote, the backslash and control characters escaped
+  // (json_text.h).
   static std::string Json(const LoadedDatabase& database) {
     nlohmann::json pictures = nlohmann::json::array();
     std::int64_t index = 0;
@@ -64,8 +68,7 @@ class ListCommand : public Command {
           {"dark_pixels", DarkPixels(record.picture)},
       });
     }
-    // Names decoded from Windows-1252 are always valid UTF-8; replace rather than throw.
-    return pictures.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    return JsonText(pictures);
   }
 
   std::string path_;

@@ -27,17 +27,18 @@ class MoveCommand : public Command {
     if (PictureAt(database, from_) == nullptr || PictureAt(database, to_) == nullptr) {
       return ExitStatus::kFailure;
     }
-    if (from_ == to_) {
+    if (from_.value == to_.value) {
       return ExitStatus::kSuccess;
     }
     return StatusOf(SaveWithBackup(
-        database.state, logo::WithRecordMoved(database.store.collection, from_, to_), backup_, ui));
+        database.state, logo::WithRecordMoved(database.store.collection, from_.value, to_.value),
+        backup_, ui));
   }
 
  private:
   std::string path_;
-  std::size_t from_ = 0;
-  std::size_t to_ = 0;
+  PictureIndex from_;
+  PictureIndex to_;
   Backup backup_ = Backup::kKeep;
 };
 

@@ -25,11 +25,11 @@ class RemoveCommand : public Command {
       return ExitStatus::kFailure;
     }
     std::vector<bool> removed(static_cast<std::size_t>(database.store.collection.Count()));
-    for (std::size_t index : indexes_) {
+    for (const PictureIndex& index : indexes_) {
       if (PictureAt(database, index) == nullptr) {
         return ExitStatus::kFailure;
       }
-      removed[index] = true;
+      removed[index.value] = true;
     }
     return StatusOf(SaveWithBackup(
         database.state, logo::WithRecordsRemoved(database.store.collection, removed), backup_, ui));
@@ -37,7 +37,7 @@ class RemoveCommand : public Command {
 
  private:
   std::string path_;
-  std::vector<std::size_t> indexes_;
+  std::vector<PictureIndex> indexes_;
   Backup backup_ = Backup::kKeep;
 };
 

@@ -1,11 +1,13 @@
 // rename DB INDEX NAME: gives a picture a new name, converted from UTF-8 to Windows-1252 as
-// file names are; a name of more than 31 characters is refused, since the record keeps 31.
+// file names are; a name of more than 31 characters is refused, since the record keeps 31,
+// and so is a name holding a control character, which no terminal or phone shows.
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
 #include "cli/error_report.h"
+#include "cli/terminal_text.h"
 #include "logo/collection_edits.h"
 #include "logo/logo_record.h"
 #include "logo/messages.h"
@@ -30,6 +32,10 @@ class RenameCommand : public Command {
           logo::messages::Fill(logo::messages::kNameTooLong, {name_, std::to_string(name.size())}));
       return ExitStatus::kFailure;
     }
+    if (TextHoldsControlCharacter(name_)) {
+      ReportError("the name '" + name_ + "': " + std::string(kNameHoldsControlCharacters));
+      return ExitStatus::kFailure;
+    }
     CliUserInterface ui;
     LoadedDatabase database;
     if (!LoadNamedDatabase(path_, logo::DatabaseUse::kToEdit, database, ui)) {
@@ -40,13 +46,13 @@ class RenameCommand : public Command {
       return ExitStatus::kFailure;
     }
     logo::LogoCollection renamed = logo::WithRecordReplaced(
-        database.store.collection, index_, logo::LogoRecord::FromName(name, record->picture));
+        database.store.collection, index_.value, logo::LogoRecord::FromName(name, record->picture));
     return StatusOf(SaveWithBackup(database.state, std::move(renamed), backup_, ui));
   }
 
  private:
   std::string path_;
-  std::size_t index_ = 0;
+  PictureIndex index_;
   std::string name_;
   Backup backup_ = Backup::kKeep;
 };

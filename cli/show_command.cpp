@@ -55,7 +55,7 @@ class ShowCommand : public Command {
   }
 
   std::string path_;
-  std::size_t index_ = 0;
+  PictureIndex index_;
   CLI::Option* index_option_ = nullptr;
 };
 

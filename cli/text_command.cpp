@@ -12,10 +12,12 @@
 #include "cli/database_save.h"
 #include "cli/error_report.h"
 #include "cli/picture_drawing.h"
+#include "cli/terminal_text.h"
 #include "lettering/font_catalog.h"
 #include "lettering/picture_name.h"
 #include "lettering/text_picture.h"
 #include "logo/database_layout.h"
+#include "logo/single_byte_text.h"
 
 namespace cli {
 namespace {
@@ -69,6 +71,11 @@ class TextCommand : public Command {
         !lettering::NameForTextPicture(OptionalView(name_), *first_line_,
                                        OptionalView(second_line_), name, refusal)) {
       ReportError(refusal);
+      return ExitStatus::kFailure;
+    }
+    if (NameHoldsControlCharacter(name) || (name_ && TextHoldsControlCharacter(*name_))) {
+      ReportError("the name '" + (name_ ? *name_ : logo::Windows1252ToUtf8(name)) +
+                  "': " + std::string(kNameHoldsControlCharacters));
       return ExitStatus::kFailure;
     }
     // The save would refuse it, so the dry run does too.

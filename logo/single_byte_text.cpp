@@ -100,6 +100,11 @@ bool IsValidUtf8(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8At(std::string_view text,
+                                                             std::size_t at) {
+  return DecodeUtf8(text, at);
+}
+
 std::string Utf8ToWindows1252(std::string_view utf8) {
   if (!IsValidUtf8(utf8)) {
     return std::string(utf8);

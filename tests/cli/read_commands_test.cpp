@@ -32,19 +32,20 @@ TEST_F(ReadCommands, ListJsonGivesIndexNameAndDarkPixels) {
                 std::to_string(pattern_dark) + ",\"index\":2,\"name\":\"Caf\xC3\xA9\"}]\n");
 }
 
-// JSON's own escapes for the quote, the backslash and control characters; every other
-// character, Windows-1252's beyond ASCII too, as UTF-8.
+// JSON's own escapes for the quote, the backslash and control characters, DEL and the C1
+// controls among them, which a terminal would obey; every other character, Windows-1252's
+// beyond ASCII too, as UTF-8.
 TEST_F(ReadCommands, ListJsonEscapesOnlyWhatJsonMust) {
   logo_test::WriteFile(DatabasePath(),
                        logo_test::DatabaseFile(
                            logo_test::SampleHeader(), 2,
                            {logo_test::StoredRecordOf("say \"hi\" \\ / \x80", logo::LogoBitmap{}),
-                            logo_test::StoredRecordOf("\x01\t\n\x1F\x7F", logo::LogoBitmap{})}));
+                            logo_test::StoredRecordOf("\x01\t\n\x1F\x7F\x81", logo::LogoBitmap{})}));
   const CliResult result = Run({"list", "--json", "{DB}"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out,
             "[{\"dark_pixels\":0,\"index\":0,\"name\":\"say \\\"hi\\\" \\\\ / \xE2\x82\xAC\"},"
-            "{\"dark_pixels\":0,\"index\":1,\"name\":\"\\u0001\\t\\n\\u001f\x7F\"}]\n");
+            "{\"dark_pixels\":0,\"index\":1,\"name\":\"\\u0001\\t\\n\\u001f\\u007f\\u0081\"}]\n");
 }
 
 TEST_F(ReadCommands, ListOfAnEmptyDatabasePrintsNothing) {

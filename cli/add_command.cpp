@@ -9,7 +9,10 @@
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
 #include "cli/error_report.h"
+#include "cli/json_text.h"
+#include "cli/output_settings.h"
 #include "cli/picture_import.h"
+#include "cli/progress_line.h"
 #include "cli/terminal_text.h"
 #include "logo/database_layout.h"
 #include "logo/single_byte_text.h"
@@ -25,8 +28,13 @@ class AddCommand : public Command {
         .add_option("FILE", files_,
                     "Nokia graphic files (NOL, NGG, NCG) or picture files, added in this order")
         ->required();
-    subcommand.add_flag("--dry-run", dry_run_,
-                        "Print the pictures that would be added, as list would, and write nothing");
+    CLI::Option* dry_run = subcommand.add_flag(
+        "--dry-run", dry_run_,
+        "Print the pictures that would be added, as list would, and write nothing");
+    subcommand
+        .add_flag("--json", json_,
+                  "With --dry-run, one JSON array of objects {\"file\", \"index\", \"name\"}")
+        ->needs(dry_run);
     AddNoBackupFlag(subcommand, backup_);
   }
 
@@ -38,7 +46,10 @@ class AddCommand : public Command {
     }
     const std::int32_t first_added = database.store.collection.Count();
     // A repeat is added again: refusing the same file twice is the window's document's rule.
+    ProgressLine progress("adding pictures", files_.size());
+    std::size_t done = 0;
     for (const std::string& file : files_) {
+      progress.Update(done++);
       if (!ImportPicture(file, database.store, ui)) {
         return ExitStatus::kFailure;
       }
@@ -52,8 +63,13 @@ class AddCommand : public Command {
     if (dry_run_) {
       return DryRun(database, first_added);
     }
-    return StatusOf(
-        SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui));
+    const std::int32_t count = database.store.collection.Count();
+    if (!SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui)) {
+      return ExitStatus::kFailure;
+    }
+    ReportDone("added " + PicturesText(static_cast<std::size_t>(count - first_added)) +
+               "; the database holds " + CountText(static_cast<std::size_t>(count)));
+    return ExitStatus::kSuccess;
   }
 
  private:
@@ -64,9 +80,19 @@ class AddCommand : public Command {
       return ExitStatus::kFailure;
     }
     std::string text;
+    nlohmann::json pictures = nlohmann::json::array();
     for (std::int32_t i = first_added; i < database.store.collection.Count(); ++i) {
-      text += std::to_string(i) + '\t' +
-              TerminalName(database.store.collection.RecordAt(i)->NameView()) + '\n';
+      const std::string_view name = database.store.collection.RecordAt(i)->NameView();
+      if (json_) {
+        pictures.push_back({{"index", i},
+                            {"name", logo::Windows1252ToUtf8(name)},
+                            {"file", files_[static_cast<std::size_t>(i - first_added)]}});
+      } else {
+        text += std::to_string(i) + '\t' + TerminalName(name) + '\n';
+      }
+    }
+    if (json_) {
+      text = JsonText(pictures);
     }
     std::fwrite(text.data(), 1, text.size(), stdout);
     return ExitStatus::kSuccess;
@@ -75,6 +101,7 @@ class AddCommand : public Command {
   std::string path_;
   std::vector<std::string> files_;
   bool dry_run_ = false;
+  bool json_ = false;
   Backup backup_ = Backup::kKeep;
 };
 

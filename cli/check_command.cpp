@@ -9,9 +9,11 @@
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/error_report.h"
+#include "cli/json_text.h"
 #include "cli/terminal_text.h"
 #include "logo/database_inspection.h"
 #include "logo/messages.h"
+#include "logo/single_byte_text.h"
 
 namespace cli {
 namespace {
@@ -63,7 +65,11 @@ std::string OddThings(const logo::DatabaseInspection& found, int& odd) {
 
 class CheckCommand : public Command {
  public:
-  explicit CheckCommand(CLI::App& subcommand) { AddDatabaseArgument(subcommand, path_); }
+  explicit CheckCommand(CLI::App& subcommand) {
+    AddDatabaseArgument(subcommand, path_);
+    subcommand.add_flag("--json", json_,
+                        "One JSON object of every figure and finding, by name (see the manual)");
+  }
 
   ExitStatus Run() override {
     const logo::InspectionOutcome outcome = logo::InspectDatabase(path_);
@@ -74,6 +80,9 @@ class CheckCommand : public Command {
       return ExitStatus::kFailure;
     }
     const logo::DatabaseInspection& found = outcome.inspection;
+    if (json_) {
+      return Json(found);
+    }
     const logo::DatabaseHeader& header = found.header;
     const auto name_end = std::find(header.begin(), header.begin() + logo::kHeaderNameBytes, 0);
     std::string report;
@@ -91,7 +100,44 @@ class CheckCommand : public Command {
   }
 
  private:
+  // The same figures and findings, the header's fields decoded from Windows-1252 with their
+  // exact characters.
+  static ExitStatus Json(const logo::DatabaseInspection& found) {
+    const logo::DatabaseHeader& header = found.header;
+    const auto field = [&](std::size_t offset, std::size_t length) {
+      const auto begin = header.begin() + static_cast<std::ptrdiff_t>(offset);
+      return logo::Windows1252ToUtf8(
+          std::string(begin, begin + static_cast<std::ptrdiff_t>(length)));
+    };
+    const auto name_end = std::find(header.begin(), header.begin() + logo::kHeaderNameBytes, 0);
+    nlohmann::json odd_names = nlohmann::json::array();
+    for (const logo::OddName& name : found.odd_names) {
+      odd_names.push_back({{"record", name.record},
+                           {"oddity", name.oddity == logo::NameFieldOddity::kNoTerminator
+                                          ? "no terminator"
+                                          : "bytes after the terminator"}});
+    }
+    int odd = 0;
+    OddThings(found, odd);
+    const nlohmann::json report = {
+        {"name", field(0, static_cast<std::size_t>(name_end - header.begin()))},
+        {"type", field(logo::kHeaderTypeOffset, logo::kHeaderFourCharacterBytes)},
+        {"creator", field(logo::kHeaderCreatorOffset, logo::kHeaderFourCharacterBytes)},
+        {"records_in_header", found.stored_count},
+        {"records_present", found.records_present},
+        {"count_differs", found.CountDiffers()},
+        {"record_list_past_end", found.record_list_past_end},
+        {"partial_record_bytes", found.partial_record_bytes},
+        {"odd_names", odd_names},
+        {"odd", odd},
+    };
+    const std::string text = JsonText(report);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return odd == 0 ? ExitStatus::kSuccess : ExitStatus::kFailure;
+  }
+
   std::string path_;
+  bool json_ = false;
 };
 
 }  // namespace

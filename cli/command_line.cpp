@@ -10,6 +10,7 @@
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
 #include "cli/nearest_word.h"
+#include "cli/output_settings.h"
 
 namespace cli {
 namespace {
@@ -60,9 +61,11 @@ std::string UnknownOption(const CLI::App& app, const CLI::App& command, const st
   std::optional<std::string> nearest;
   if (typed.starts_with("--")) {
     std::vector<std::string> names;
-    for (const CLI::Option* option : command.get_options({})) {
-      for (const std::string& long_name : option->get_lnames()) {
-        names.push_back(long_name);
+    for (const CLI::App* owner : {&command, &app}) {
+      for (const CLI::Option* option : owner->get_options({})) {
+        for (const std::string& long_name : option->get_lnames()) {
+          names.push_back(long_name);
+        }
       }
     }
     nearest = NearestWord(typed.substr(2), names);
@@ -99,12 +102,16 @@ std::optional<std::string> UnknownWord(const CLI::App& app, int argc, char** arg
       }
       continue;
     }
+    // The program's own options (--quiet, --verbose) are taken after a command too.
     const CLI::Option* option = OptionNamed(*command, token);
+    if (option == nullptr && command != &app) {
+      option = OptionNamed(app, token);
+    }
     if (option == nullptr) {
       return UnknownOption(app, *command, token);
     }
     // Its value is the next word, whatever it looks like.
-    if (option->get_type_size() > 0 && token.find('=') == std::string::npos &&
+    if (option->get_items_expected_min() > 0 && token.find('=') == std::string::npos &&
         !(token.size() > 2 && !token.starts_with("--"))) {
       ++i;
     }
@@ -123,6 +130,11 @@ int RunCommandLine(int argc, char** argv, std::span<const CommandEntry> commands
   // At most one command; none at all is told after the parse, so that an unknown word is
   // reported as such rather than as a missing command.
   app.require_subcommand(0, 1);
+  app.fallthrough();
+  OutputSettings& output = Output();
+  app.add_flag("-q,--quiet", output.quiet, "Show no progress on long work");
+  app.add_flag("-v,--verbose", output.verbose,
+               "Say on standard error what a command that writes has done");
 
   std::vector<std::pair<CLI::App*, std::unique_ptr<Command>>> declared;
   for (const CommandEntry& entry : commands) {

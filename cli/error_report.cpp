@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/progress_line.h"
 #include "cli/terminal_text.h"
 
 namespace cli {
@@ -15,6 +16,7 @@ void ReportError(std::string_view sentence) {
     line += '.';
   }
   line += '\n';
+  ClearProgressLine();
   std::cerr << line << std::flush;
 }
 

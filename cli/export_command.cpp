@@ -13,6 +13,8 @@
 #include "cli/export_formats.h"
 #include "cli/export_options.h"
 #include "cli/output_file.h"
+#include "cli/output_settings.h"
+#include "cli/progress_line.h"
 #include "logo/replacing_file_writer.h"
 
 namespace cli {
@@ -66,7 +68,11 @@ class ExportCommand : public Command {
     if (record == nullptr || !MayReplace(out_, force_)) {
       return ExitStatus::kFailure;
     }
-    return StatusOf(Write(record->picture, format, out_));
+    if (!Write(record->picture, format, out_)) {
+      return ExitStatus::kFailure;
+    }
+    ReportDone("wrote picture " + index_.written + " to " + out_);
+    return ExitStatus::kSuccess;
   }
 
   ExitStatus ExportAll(const LoadedDatabase& database, const ExportFormat& format) const {
@@ -83,12 +89,15 @@ class ExportCommand : public Command {
         return ExitStatus::kFailure;
       }
     }
+    ProgressLine progress("exporting pictures", paths.size());
     std::size_t index = 0;
     for (const logo::LogoRecord& record : database.store.collection) {
+      progress.Update(index);
       if (!Write(record.picture, format, paths[index++])) {
         return ExitStatus::kFailure;
       }
     }
+    ReportDone("wrote " + PicturesText(paths.size()) + " into " + all_dir_);
     return ExitStatus::kSuccess;
   }
 

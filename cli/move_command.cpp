@@ -4,6 +4,8 @@
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
+#include "cli/output_settings.h"
+#include "cli/progress_line.h"
 #include "logo/collection_edits.h"
 
 namespace cli {
@@ -28,11 +30,16 @@ class MoveCommand : public Command {
       return ExitStatus::kFailure;
     }
     if (from_.value == to_.value) {
+      ReportDone("picture " + from_.written + " is where it is to go; nothing was written");
       return ExitStatus::kSuccess;
     }
-    return StatusOf(SaveWithBackup(
-        database.state, logo::WithRecordMoved(database.store.collection, from_.value, to_.value),
-        backup_, ui));
+    if (!SaveWithBackup(database.state,
+                        logo::WithRecordMoved(database.store.collection, from_.value, to_.value),
+                        backup_, ui)) {
+      return ExitStatus::kFailure;
+    }
+    ReportDone("moved picture " + from_.written + " to " + to_.written);
+    return ExitStatus::kSuccess;
   }
 
  private:

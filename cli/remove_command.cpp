@@ -5,6 +5,8 @@
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
+#include "cli/output_settings.h"
+#include "cli/progress_line.h"
 #include "logo/collection_edits.h"
 
 namespace cli {
@@ -31,8 +33,15 @@ class RemoveCommand : public Command {
       }
       removed[index.value] = true;
     }
-    return StatusOf(SaveWithBackup(
-        database.state, logo::WithRecordsRemoved(database.store.collection, removed), backup_, ui));
+    logo::LogoCollection kept = logo::WithRecordsRemoved(database.store.collection, removed);
+    const auto left = static_cast<std::size_t>(kept.Count());
+    if (!SaveWithBackup(database.state, std::move(kept), backup_, ui)) {
+      return ExitStatus::kFailure;
+    }
+    ReportDone("removed " +
+               PicturesText(static_cast<std::size_t>(database.store.collection.Count()) - left) +
+               "; the database holds " + CountText(left));
+    return ExitStatus::kSuccess;
   }
 
  private:

@@ -7,6 +7,7 @@
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
 #include "cli/error_report.h"
+#include "cli/output_settings.h"
 #include "cli/terminal_text.h"
 #include "logo/collection_edits.h"
 #include "logo/logo_record.h"
@@ -47,7 +48,11 @@ class RenameCommand : public Command {
     }
     logo::LogoCollection renamed = logo::WithRecordReplaced(
         database.store.collection, index_.value, logo::LogoRecord::FromName(name, record->picture));
-    return StatusOf(SaveWithBackup(database.state, std::move(renamed), backup_, ui));
+    if (!SaveWithBackup(database.state, std::move(renamed), backup_, ui)) {
+      return ExitStatus::kFailure;
+    }
+    ReportDone("renamed picture " + index_.written + " to '" + logo::Windows1252ToUtf8(name) + "'");
+    return ExitStatus::kSuccess;
   }
 
  private:

@@ -1,6 +1,7 @@
 // sheet DB OUT.png: one PNG of every picture of the database, in order, enlarged, with its
 // index and name beneath. An existing OUT.png is replaced only with --force; the sheet is
 // written row by row and put in place by the safe replace.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 #include "cli/database_arguments.h"
 #include "cli/error_report.h"
 #include "cli/output_file.h"
+#include "cli/output_settings.h"
+#include "cli/progress_line.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_writer.h"
 
@@ -42,11 +45,20 @@ class SheetCommand : public Command {
     }
     sheet::SheetLayout layout;
     std::string refusal;
-    if (!sheet::LayOutSheet(database.store.collection.Count(), scale_, columns_, layout, refusal) ||
-        !sheet::WriteSheet(database.store.collection, layout, out_, refusal)) {
+    if (!sheet::LayOutSheet(database.store.collection.Count(), scale_, columns_, layout, refusal)) {
       ReportError(refusal);
       return ExitStatus::kFailure;
     }
+    const auto count = static_cast<std::size_t>(database.store.collection.Count());
+    const auto columns = static_cast<std::size_t>(layout.columns);
+    ProgressLine progress("drawing the sheet", count);
+    if (!sheet::WriteSheet(database.store.collection, layout, out_, refusal, [&](int grid_rows) {
+          progress.Update(std::min(count, static_cast<std::size_t>(grid_rows) * columns));
+        })) {
+      ReportError(refusal);
+      return ExitStatus::kFailure;
+    }
+    ReportDone("drew " + PicturesText(count) + " into " + out_);
     return ExitStatus::kSuccess;
   }
 

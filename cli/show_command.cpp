@@ -6,8 +6,10 @@
 
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
+#include "cli/json_text.h"
 #include "cli/picture_drawing.h"
 #include "cli/picture_import.h"
+#include "logo/single_byte_text.h"
 
 namespace cli {
 namespace {
@@ -19,22 +21,40 @@ class ShowCommand : public Command {
         ->required();
     index_option_ = AddIndexArgument(subcommand, "INDEX", index_,
                                      "The picture to draw; without it DB|FILE is a picture file");
+    subcommand.add_flag("--json", json_,
+                        "One JSON object {\"index\", \"name\", \"rows\"}: the picture's 14 rows as "
+                        "show draws them (index and name for a picture of a database)");
   }
 
   ExitStatus Run() override {
     CliUserInterface ui;
-    std::optional<logo::LogoBitmap> picture =
-        index_option_->count() > 0 ? FromDatabase(ui) : FromFile(ui);
+    const bool of_database = index_option_->count() > 0;
+    std::optional<logo::LogoBitmap> picture = of_database ? FromDatabase(ui) : FromFile(ui);
     if (!picture) {
       return ExitStatus::kFailure;
     }
-    const std::string text = PictureDrawing(*picture);
+    const std::string drawing = PictureDrawing(*picture);
+    const std::string text = json_ ? Json(drawing, of_database) : drawing;
     std::fwrite(text.data(), 1, text.size(), stdout);
     return ExitStatus::kSuccess;
   }
 
  private:
-  std::optional<logo::LogoBitmap> FromDatabase(CliUserInterface& ui) const {
+  [[nodiscard]] std::string Json(const std::string& drawing, bool of_database) const {
+    nlohmann::json rows = nlohmann::json::array();
+    for (std::size_t start = 0, end; (end = drawing.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+      rows.push_back(drawing.substr(start, end - start));
+    }
+    nlohmann::json object = {{"rows", rows}};
+    if (of_database) {
+      object["index"] = index_.value;
+      object["name"] = logo::Windows1252ToUtf8(name_);
+    }
+    return JsonText(object);
+  }
+
+  std::optional<logo::LogoBitmap> FromDatabase(CliUserInterface& ui) {
     LoadedDatabase database;
     if (!LoadNamedDatabase(path_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
       return std::nullopt;
@@ -43,6 +63,7 @@ class ShowCommand : public Command {
     if (record == nullptr) {
       return std::nullopt;
     }
+    name_ = std::string(record->NameView());
     return record->picture;
   }
 
@@ -57,6 +78,9 @@ class ShowCommand : public Command {
   std::string path_;
   PictureIndex index_;
   CLI::Option* index_option_ = nullptr;
+  bool json_ = false;
+  // The picture's name as the database holds it, once read.
+  std::string name_;
 };
 
 }  // namespace

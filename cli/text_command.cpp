@@ -11,7 +11,9 @@
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
 #include "cli/error_report.h"
+#include "cli/output_settings.h"
 #include "cli/picture_drawing.h"
+#include "cli/progress_line.h"
 #include "cli/terminal_text.h"
 #include "lettering/font_catalog.h"
 #include "lettering/picture_name.h"
@@ -89,8 +91,13 @@ class TextCommand : public Command {
       return ExitStatus::kSuccess;
     }
     database.store.collection.AppendRecord(name, picture);
-    return StatusOf(
-        SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui));
+    const auto count = static_cast<std::size_t>(database.store.collection.Count());
+    if (!SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui)) {
+      return ExitStatus::kFailure;
+    }
+    ReportDone("added '" + logo::Windows1252ToUtf8(name) + "' as picture " +
+               std::to_string(count - 1) + "; the database holds " + CountText(count));
+    return ExitStatus::kSuccess;
   }
 
  private:

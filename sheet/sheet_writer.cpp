@@ -80,7 +80,8 @@ void DrawGridRow(const logo::LogoCollection& collection, const SheetLayout& layo
 }  // namespace
 
 bool WriteSheet(const logo::LogoCollection& collection, const SheetLayout& layout,
-                const std::string& path, std::string& refusal) {
+                const std::string& path, std::string& refusal,
+                const std::function<void(int grid_rows_drawn)>& grid_row_drawn) {
   std::optional<CaptionFont> captions = CaptionFont::Open(std::string(lettering::kCaptionFontPath));
   if (!captions) {
     refusal = messages::Fill(messages::kCouldNotReadFont,
@@ -114,6 +115,9 @@ bool WriteSheet(const logo::LogoCollection& collection, const SheetLayout& layou
         if (!png.WriteRow(row_of(row))) {
           return false;
         }
+      }
+      if (grid_row_drawn) {
+        grid_row_drawn(grid_row + 1);
       }
     }
     return png.Finish();

@@ -7,6 +7,7 @@
 // file at path as it was. On a failure refusal holds the one sentence to tell.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "logo/logo_collection.h"
@@ -19,7 +20,10 @@ inline constexpr std::uint8_t kPaperRgb[3] = {255, 255, 255};
 inline constexpr std::uint8_t kFieldRgb[3] = {128, 255, 128};
 inline constexpr std::uint8_t kInkRgb[3] = {32, 32, 32};
 
+// grid_row_drawn, when given, is called with the number of grid rows drawn so far after each,
+// for a caller that shows progress.
 bool WriteSheet(const logo::LogoCollection& collection, const SheetLayout& layout,
-                const std::string& path, std::string& refusal);
+                const std::string& path, std::string& refusal,
+                const std::function<void(int grid_rows_drawn)>& grid_row_drawn = {});
 
 }  // namespace sheet

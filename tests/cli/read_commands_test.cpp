@@ -36,11 +36,11 @@ TEST_F(ReadCommands, ListJsonGivesIndexNameAndDarkPixels) {
 // controls among them, which a terminal would obey; every other character, Windows-1252's
 // beyond ASCII too, as UTF-8.
 TEST_F(ReadCommands, ListJsonEscapesOnlyWhatJsonMust) {
-  logo_test::WriteFile(DatabasePath(),
-                       logo_test::DatabaseFile(
-                           logo_test::SampleHeader(), 2,
-                           {logo_test::StoredRecordOf("say \"hi\" \\ / \x80", logo::LogoBitmap{}),
-                            logo_test::StoredRecordOf("\x01\t\n\x1F\x7F\x81", logo::LogoBitmap{})}));
+  logo_test::WriteFile(
+      DatabasePath(), logo_test::DatabaseFile(
+                          logo_test::SampleHeader(), 2,
+                          {logo_test::StoredRecordOf("say \"hi\" \\ / \x80", logo::LogoBitmap{}),
+                           logo_test::StoredRecordOf("\x01\t\n\x1F\x7F\x81", logo::LogoBitmap{})}));
   const CliResult result = Run({"list", "--json", "{DB}"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out,

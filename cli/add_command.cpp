@@ -23,7 +23,7 @@ namespace {
 class AddCommand : public Command {
  public:
   explicit AddCommand(CLI::App& subcommand) {
-    AddDatabaseArgument(subcommand, path_);
+    AddDatabaseArgument(subcommand, db_);
     subcommand
         .add_option("FILE", files_,
                     "Nokia graphic files (NOL, NGG, NCG) or picture files, added in this order")
@@ -41,7 +41,7 @@ class AddCommand : public Command {
   ExitStatus Run() override {
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kToEdit, database, ui)) {
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kToEdit, database, ui)) {
       return ExitStatus::kFailure;
     }
     const std::int32_t first_added = database.store.collection.Count();
@@ -64,7 +64,8 @@ class AddCommand : public Command {
       return DryRun(database, first_added);
     }
     const std::int32_t count = database.store.collection.Count();
-    if (!SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui)) {
+    if (!SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui,
+                        &database.lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("added " + PicturesText(static_cast<std::size_t>(count - first_added)) +
@@ -76,7 +77,7 @@ class AddCommand : public Command {
   ExitStatus DryRun(const LoadedDatabase& database, std::int32_t first_added) const {
     // The save would refuse it, so the dry run does too.
     if (static_cast<std::size_t>(database.store.collection.Count()) > logo::kMaxDatabaseRecords) {
-      ReportFileError(path_, kTooManyPictures);
+      ReportFileError(db_.path, kTooManyPictures);
       return ExitStatus::kFailure;
     }
     std::string text;
@@ -98,7 +99,7 @@ class AddCommand : public Command {
     return ExitStatus::kSuccess;
   }
 
-  std::string path_;
+  DatabaseArgument db_;
   std::vector<std::string> files_;
   bool dry_run_ = false;
   bool json_ = false;

@@ -66,17 +66,22 @@ std::string OddThings(const logo::DatabaseInspection& found, int& odd) {
 class CheckCommand : public Command {
  public:
   explicit CheckCommand(CLI::App& subcommand) {
-    AddDatabaseArgument(subcommand, path_);
+    AddDatabaseArgument(subcommand, db_);
     subcommand.add_flag("--json", json_,
                         "One JSON object of every figure and finding, by name (see the manual)");
   }
 
   ExitStatus Run() override {
-    const logo::InspectionOutcome outcome = logo::InspectDatabase(path_);
+    logo::DatabaseLock lock;
+    if (!LockToRead(db_, lock)) {
+      return ExitStatus::kFailure;
+    }
+    const logo::InspectionOutcome outcome = logo::InspectDatabase(db_.path);
+    lock.Release();
     if (outcome.result != logo::InspectionResult::kInspected) {
-      ReportFileError(path_, outcome.result == logo::InspectionResult::kTooShort
-                                 ? logo::messages::kDatabaseTooShort
-                                 : logo::messages::kCouldNotReadDatabase);
+      ReportFileError(db_.path, outcome.result == logo::InspectionResult::kTooShort
+                                    ? logo::messages::kDatabaseTooShort
+                                    : logo::messages::kCouldNotReadDatabase);
       return ExitStatus::kFailure;
     }
     const logo::DatabaseInspection& found = outcome.inspection;
@@ -136,7 +141,7 @@ class CheckCommand : public Command {
     return odd == 0 ? ExitStatus::kSuccess : ExitStatus::kFailure;
   }
 
-  std::string path_;
+  DatabaseArgument db_;
   bool json_ = false;
 };
 

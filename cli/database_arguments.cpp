@@ -1,12 +1,20 @@
 #include "cli/database_arguments.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "cli/error_report.h"
 
 namespace cli {
 namespace {
+
+constexpr std::string_view kDatabaseBusy =
+    "another program is changing the database, so nothing was saved";
+constexpr std::string_view kDatabaseBusyToRead =
+    "another program is changing the database, so it was not read";
 
 // CLI11 would also take "+3", "0x3" or "3.0" for a number; an index is plain digits.
 const CLI::Validator& DecimalIndex() {
@@ -37,8 +45,19 @@ PictureIndex& PictureIndex::operator=(const std::string& digits) {
   return *this;
 }
 
-void AddDatabaseArgument(CLI::App& command, std::string& path) {
-  command.add_option("DB", path, "The backup database (LogoferryDB.PDB)")->required();
+void AddDatabaseArgument(CLI::App& command, DatabaseArgument& database) {
+  command.add_option("DB", database.path, "The backup database (LogoferryDB.PDB)")->required();
+  AddWaitOption(command, database.wait_seconds);
+}
+
+void AddWaitOption(CLI::App& command, double& seconds) {
+  command
+      .add_option("--wait", seconds,
+                  "How long to wait for another program to finish with the database; 0 does "
+                  "not wait")
+      ->type_name("SECONDS")
+      ->check(CLI::NonNegativeNumber)
+      ->default_str("10");
 }
 
 CLI::Option* AddIndexArgument(CLI::App& command, const std::string& name, PictureIndex& index,
@@ -52,11 +71,51 @@ CLI::Option* AddIndexesArgument(CLI::App& command, const std::string& name,
   return command.add_option(name, indexes, description)->check(DecimalIndex())->type_name("INDEX");
 }
 
-bool LoadNamedDatabase(const std::string& path, logo::DatabaseUse use, LoadedDatabase& database,
-                       CliUserInterface& ui) {
+namespace {
+
+// The database's lock for the mode given, waited for up to the argument's seconds (saying so
+// after one) unless stop says otherwise; a lock kept from us all the while is told.
+logo::LockAttempt LockNamed(const DatabaseArgument& argument, logo::LockMode mode,
+                            std::function<bool()> stop) {
+  const std::string& path = argument.path;
+  logo::LockWaiting waiting;
+  waiting.longest = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::duration<double>(argument.wait_seconds));
+  waiting.still_waiting = [&path] {
+    ReportFileError(path, "waiting for another program to finish with the database...");
+  };
+  waiting.stop = std::move(stop);
+  logo::LockAttempt attempt = logo::LockDatabase(path, mode, waiting);
+  if (attempt.result == logo::LockResult::kBusy) {
+    ReportFileError(path, mode == logo::LockMode::kExclusive ? kDatabaseBusy : kDatabaseBusyToRead);
+  }
+  return attempt;
+}
+
+}  // namespace
+
+bool LockToRead(const DatabaseArgument& argument, logo::DatabaseLock& lock) {
+  logo::LockAttempt attempt = LockNamed(argument, logo::LockMode::kShared, {});
+  lock = std::move(attempt.lock);
+  return attempt.result != logo::LockResult::kBusy;
+}
+
+bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
+                       LoadedDatabase& database, CliUserInterface& ui) {
+  const std::string& path = argument.path;
+  const bool to_edit = use == logo::DatabaseUse::kToEdit;
+  logo::LockAttempt attempt =
+      LockNamed(argument, to_edit ? logo::LockMode::kExclusive : logo::LockMode::kShared, {});
+  if (attempt.result == logo::LockResult::kBusy) {
+    return false;
+  }
   if (!logo::LoadDatabaseAt(path, database.state, database.store, ui, use)) {
     ReportFileError(path, ui.TakeMessage());
     return false;
+  }
+  // What was read is in memory: a reader lets writers go on while it prints.
+  if (to_edit) {
+    database.lock = std::move(attempt.lock);
   }
   return true;
 }

@@ -14,6 +14,7 @@
 
 #include "cli/cli_user_interface.h"
 #include "logo/backup_database.h"
+#include "logo/database_lock.h"
 #include "logo/logo_record.h"
 #include "logo/logo_store.h"
 
@@ -29,8 +30,17 @@ struct PictureIndex {
   PictureIndex& operator=(const std::string& digits);
 };
 
-// Declares the required positional DB on command, filling path.
-void AddDatabaseArgument(CLI::App& command, std::string& path);
+// The database a command names, and how long it waits for another program to finish
+// with it (--wait SECONDS).
+struct DatabaseArgument {
+  std::string path;
+  double wait_seconds = 10;
+};
+
+// Declares the required positional DB and --wait on command, filling database.
+void AddDatabaseArgument(CLI::App& command, DatabaseArgument& database);
+// Declares --wait alone, for a command whose DB is not always a database (show).
+void AddWaitOption(CLI::App& command, double& seconds);
 // Declares the positional name (INDEX, FROM, TO), filling index; required unless told so.
 CLI::Option* AddIndexArgument(CLI::App& command, const std::string& name, PictureIndex& index,
                               const std::string& description);
@@ -38,17 +48,26 @@ CLI::Option* AddIndexArgument(CLI::App& command, const std::string& name, Pictur
 CLI::Option* AddIndexesArgument(CLI::App& command, const std::string& name,
                                 std::vector<PictureIndex>& indexes, const std::string& description);
 
-// A backup database as a command reads it: where it lies, its header, its pictures.
+// A backup database as a command reads it: where it lies, its header, its pictures, and,
+// for a command that changes it, the lock that keeps other programs out until its save ends.
 struct LoadedDatabase {
   logo::DatabaseState state;
   logo::LogoStore store;
+  logo::DatabaseLock lock;
 };
 
-// Reads the database at path as the window's load does, for the use given (a command that
-// writes it loads it to edit, so that its save can tell a change by another program). False
-// when it cannot be read, after telling why: "logoscope-cli: PATH: <the load's reason>".
-bool LoadNamedDatabase(const std::string& path, logo::DatabaseUse use, LoadedDatabase& database,
-                       CliUserInterface& ui);
+// Reads the database as the window's load does, for the use given. A command that writes it
+// loads it to edit, so that its save can tell a change by another program, and holds its
+// exclusive lock from before the read on; one that only reads holds a shared lock while it
+// reads, so that it never sees a file half written. A lock another program holds is waited
+// for up to the argument's seconds, saying so on standard error after one. False after
+// telling why the database was not read: "logoscope-cli: PATH: <the reason>".
+bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
+                       LoadedDatabase& database, CliUserInterface& ui);
+
+// The shared lock of a database that a command reads by other means than the load (check),
+// waited for as LoadNamedDatabase waits; false after telling that another program kept it.
+bool LockToRead(const DatabaseArgument& argument, logo::DatabaseLock& lock);
 
 // Record index of database; nullptr after telling the user that the database holds no such
 // picture.

@@ -40,6 +40,9 @@ std::string SaveFailureSentence(std::string_view message, const std::string& pat
   if (message == messages::kCouldNotOpenDatabaseForWriting) {
     return "couldn't open the database for writing, so nothing was saved";
   }
+  if (message == messages::kDatabaseBusy) {
+    return "another program is changing the database, so nothing was saved";
+  }
   if (message == messages::kCouldNotWriteDatabase) {
     return "couldn't write the database, so it was left as it was";
   }
@@ -62,7 +65,7 @@ void AddNoBackupFlag(CLI::App& command, Backup& backup) {
 }
 
 bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection collection,
-                    Backup backup, CliUserInterface& ui) {
+                    Backup backup, CliUserInterface& ui, const logo::DatabaseLock* held_lock) {
   logo::LogoStore store;
   store.collection = std::move(collection);
   // The save compares the file with what the read saw and may note what it wrote; the
@@ -77,7 +80,7 @@ bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection colle
       backup_kept = KeepBackup(state.path, old_file, old_contents);
     };
   }
-  if (!logo::SaveDatabase(saved, store, ui, keep_backup)) {
+  if (!logo::SaveDatabase(saved, store, ui, keep_backup, held_lock)) {
     // The window asks whether to overwrite what another program wrote; a command answers No
     // and says so in its own words, not with the question.
     if (ui.TakeDeclinedQuestion()) {

@@ -29,7 +29,10 @@ void AddNoBackupFlag(CLI::App& command, Backup& backup);
 // program changed since the load is refused, not overwritten. False after telling, in one
 // sentence of the command's own, why nothing was saved, or that the database may be damaged
 // (and where its copy is).
+//
+// held_lock is the database's exclusive lock, taken before the read (LoadNamedDatabase);
+// nullptr has the save take it itself, as the window's does.
 bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection collection,
-                    Backup backup, CliUserInterface& ui);
+                    Backup backup, CliUserInterface& ui, const logo::DatabaseLock* held_lock);
 
 }  // namespace cli

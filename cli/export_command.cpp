@@ -23,7 +23,7 @@ namespace {
 class ExportCommand : public Command {
  public:
   explicit ExportCommand(CLI::App& subcommand) {
-    AddDatabaseArgument(subcommand, path_);
+    AddDatabaseArgument(subcommand, db_);
     index_option_ = AddIndexArgument(subcommand, "INDEX", index_, "The picture to export");
     out_option_ = subcommand.add_option(
         "OUT", out_, "The file to write; its extension names the format: " + ExportExtensions());
@@ -56,7 +56,7 @@ class ExportCommand : public Command {
 
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
       return ExitStatus::kFailure;
     }
     return all ? ExportAll(database, *format) : ExportOne(database, *format);
@@ -113,7 +113,7 @@ class ExportCommand : public Command {
     return true;
   }
 
-  std::string path_;
+  DatabaseArgument db_;
   PictureIndex index_;
   std::string out_;
   std::string all_dir_;

@@ -24,7 +24,7 @@ int DarkPixels(const logo::LogoBitmap& picture) {
 class ListCommand : public Command {
  public:
   explicit ListCommand(CLI::App& subcommand) {
-    AddDatabaseArgument(subcommand, path_);
+    AddDatabaseArgument(subcommand, db_);
     subcommand.add_flag("--json", json_,
                         "One JSON array of objects {\"index\", \"name\", \"dark_pixels\"}");
   }
@@ -32,7 +32,7 @@ class ListCommand : public Command {
   ExitStatus Run() override {
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
       return ExitStatus::kFailure;
     }
     const std::string text = json_ ? Json(database) : Lines(database);
@@ -71,7 +71,7 @@ class ListCommand : public Command {
     return JsonText(pictures);
   }
 
-  std::string path_;
+  DatabaseArgument db_;
   bool json_ = false;
 };
 

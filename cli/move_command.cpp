@@ -14,7 +14,7 @@ namespace {
 class MoveCommand : public Command {
  public:
   explicit MoveCommand(CLI::App& subcommand) {
-    AddDatabaseArgument(subcommand, path_);
+    AddDatabaseArgument(subcommand, db_);
     AddIndexArgument(subcommand, "FROM", from_, "The picture to move")->required();
     AddIndexArgument(subcommand, "TO", to_, "The position it moves to")->required();
     AddNoBackupFlag(subcommand, backup_);
@@ -23,7 +23,7 @@ class MoveCommand : public Command {
   ExitStatus Run() override {
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kToEdit, database, ui)) {
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kToEdit, database, ui)) {
       return ExitStatus::kFailure;
     }
     if (PictureAt(database, from_) == nullptr || PictureAt(database, to_) == nullptr) {
@@ -35,7 +35,7 @@ class MoveCommand : public Command {
     }
     if (!SaveWithBackup(database.state,
                         logo::WithRecordMoved(database.store.collection, from_.value, to_.value),
-                        backup_, ui)) {
+                        backup_, ui, &database.lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("moved picture " + from_.written + " to " + to_.written);
@@ -43,7 +43,7 @@ class MoveCommand : public Command {
   }
 
  private:
-  std::string path_;
+  DatabaseArgument db_;
   PictureIndex from_;
   PictureIndex to_;
   Backup backup_ = Backup::kKeep;

@@ -15,7 +15,7 @@ namespace {
 class RemoveCommand : public Command {
  public:
   explicit RemoveCommand(CLI::App& subcommand) {
-    AddDatabaseArgument(subcommand, path_);
+    AddDatabaseArgument(subcommand, db_);
     AddIndexesArgument(subcommand, "INDEX", indexes_, "The pictures to remove")->required();
     AddNoBackupFlag(subcommand, backup_);
   }
@@ -23,7 +23,7 @@ class RemoveCommand : public Command {
   ExitStatus Run() override {
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kToEdit, database, ui)) {
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kToEdit, database, ui)) {
       return ExitStatus::kFailure;
     }
     std::vector<bool> removed(static_cast<std::size_t>(database.store.collection.Count()));
@@ -35,7 +35,7 @@ class RemoveCommand : public Command {
     }
     logo::LogoCollection kept = logo::WithRecordsRemoved(database.store.collection, removed);
     const auto left = static_cast<std::size_t>(kept.Count());
-    if (!SaveWithBackup(database.state, std::move(kept), backup_, ui)) {
+    if (!SaveWithBackup(database.state, std::move(kept), backup_, ui, &database.lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("removed " +
@@ -45,7 +45,7 @@ class RemoveCommand : public Command {
   }
 
  private:
-  std::string path_;
+  DatabaseArgument db_;
   std::vector<PictureIndex> indexes_;
   Backup backup_ = Backup::kKeep;
 };

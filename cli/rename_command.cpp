@@ -20,7 +20,7 @@ namespace {
 class RenameCommand : public Command {
  public:
   explicit RenameCommand(CLI::App& subcommand) {
-    AddDatabaseArgument(subcommand, path_);
+    AddDatabaseArgument(subcommand, db_);
     AddIndexArgument(subcommand, "INDEX", index_, "The picture to rename")->required();
     subcommand.add_option("NAME", name_, "Its new name, at most 31 characters")->required();
     AddNoBackupFlag(subcommand, backup_);
@@ -39,7 +39,7 @@ class RenameCommand : public Command {
     }
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kToEdit, database, ui)) {
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kToEdit, database, ui)) {
       return ExitStatus::kFailure;
     }
     const logo::LogoRecord* record = PictureAt(database, index_);
@@ -48,7 +48,7 @@ class RenameCommand : public Command {
     }
     logo::LogoCollection renamed = logo::WithRecordReplaced(
         database.store.collection, index_.value, logo::LogoRecord::FromName(name, record->picture));
-    if (!SaveWithBackup(database.state, std::move(renamed), backup_, ui)) {
+    if (!SaveWithBackup(database.state, std::move(renamed), backup_, ui, &database.lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("renamed picture " + index_.written + " to '" + logo::Windows1252ToUtf8(name) + "'");
@@ -56,7 +56,7 @@ class RenameCommand : public Command {
   }
 
  private:
-  std::string path_;
+  DatabaseArgument db_;
   PictureIndex index_;
   std::string name_;
   Backup backup_ = Backup::kKeep;

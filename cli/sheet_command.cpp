@@ -21,7 +21,7 @@ namespace {
 class SheetCommand : public Command {
  public:
   explicit SheetCommand(CLI::App& subcommand) {
-    AddDatabaseArgument(subcommand, path_);
+    AddDatabaseArgument(subcommand, db_);
     subcommand.add_option("OUT", out_, "The PNG file to write")->required();
     subcommand
         .add_option("--scale", scale_,
@@ -39,7 +39,7 @@ class SheetCommand : public Command {
   ExitStatus Run() override {
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kOnlyToRead, database, ui) ||
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database, ui) ||
         !MayReplace(out_, force_)) {
       return ExitStatus::kFailure;
     }
@@ -63,7 +63,7 @@ class SheetCommand : public Command {
   }
 
  private:
-  std::string path_;
+  DatabaseArgument db_;
   std::string out_;
   int scale_ = sheet::kDefaultScale;
   std::optional<int> columns_;

@@ -17,8 +17,9 @@ namespace {
 class ShowCommand : public Command {
  public:
   explicit ShowCommand(CLI::App& subcommand) {
-    subcommand.add_option("DB|FILE", path_, "The backup database, or a picture file alone")
+    subcommand.add_option("DB|FILE", db_.path, "The backup database, or a picture file alone")
         ->required();
+    AddWaitOption(subcommand, db_.wait_seconds);
     index_option_ = AddIndexArgument(subcommand, "INDEX", index_,
                                      "The picture to draw; without it DB|FILE is a picture file");
     subcommand.add_flag("--json", json_,
@@ -56,7 +57,7 @@ class ShowCommand : public Command {
 
   std::optional<logo::LogoBitmap> FromDatabase(CliUserInterface& ui) {
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
       return std::nullopt;
     }
     const logo::LogoRecord* record = PictureAt(database, index_);
@@ -69,13 +70,13 @@ class ShowCommand : public Command {
 
   std::optional<logo::LogoBitmap> FromFile(CliUserInterface& ui) const {
     logo::LogoStore store;
-    if (!ImportPicture(path_, store, ui)) {
+    if (!ImportPicture(db_.path, store, ui)) {
       return std::nullopt;
     }
     return store.current_picture;
   }
 
-  std::string path_;
+  DatabaseArgument db_;
   PictureIndex index_;
   CLI::Option* index_option_ = nullptr;
   bool json_ = false;

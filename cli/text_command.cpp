@@ -30,7 +30,8 @@ class TextCommand : public Command {
  public:
   explicit TextCommand(CLI::App& subcommand) {
     // DB and TEXT are required unless --font list asks only for the fonts; Run tells which.
-    subcommand.add_option("DB", path_, "The backup database (LogoferryDB.PDB)");
+    subcommand.add_option("DB", db_.path, "The backup database (LogoferryDB.PDB)");
+    AddWaitOption(subcommand, db_.wait_seconds);
     subcommand.add_option("TEXT", first_line_, "The text of the picture, or its first line");
     subcommand.add_option("TEXT2", second_line_, "A second line, in a font of at most 7 rows");
     subcommand.add_option("--name", name_,
@@ -55,13 +56,13 @@ class TextCommand : public Command {
     if (font_ == kListFonts) {
       return ListFonts();
     }
-    if (path_.empty() || !first_line_) {
+    if (db_.path.empty() || !first_line_) {
       ReportError("text needs DB and TEXT (logoscope-cli text --help)");
       return ExitStatus::kUsage;
     }
     CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(path_, logo::DatabaseUse::kToEdit, database, ui)) {
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kToEdit, database, ui)) {
       return ExitStatus::kFailure;
     }
     const lettering::TextPictureRequest request{*first_line_, OptionalView(second_line_),
@@ -82,7 +83,7 @@ class TextCommand : public Command {
     }
     // The save would refuse it, so the dry run does too.
     if (static_cast<std::size_t>(database.store.collection.Count()) >= logo::kMaxDatabaseRecords) {
-      ReportFileError(path_, kTooManyPictures);
+      ReportFileError(db_.path, kTooManyPictures);
       return ExitStatus::kFailure;
     }
     if (dry_run_) {
@@ -92,7 +93,8 @@ class TextCommand : public Command {
     }
     database.store.collection.AppendRecord(name, picture);
     const auto count = static_cast<std::size_t>(database.store.collection.Count());
-    if (!SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui)) {
+    if (!SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui,
+                        &database.lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("added '" + logo::Windows1252ToUtf8(name) + "' as picture " +
@@ -124,7 +126,7 @@ class TextCommand : public Command {
     return ExitStatus::kSuccess;
   }
 
-  std::string path_;
+  DatabaseArgument db_;
   std::optional<std::string> first_line_;
   std::optional<std::string> second_line_;
   std::optional<std::string> name_;

@@ -158,7 +158,7 @@ bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& st
 }
 
 bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& ui,
-                  const BeforeWriting& before_writing) {
+                  const BeforeWriting& before_writing, const DatabaseLock* held_lock) {
   // The count is stored in 16 bits; a larger one would wrap and the file would disagree with
   // its own record list.
   if (static_cast<std::size_t>(store.collection.Count()) > kMaxDatabaseRecords) {
@@ -166,6 +166,18 @@ bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& u
     return false;
   }
   const std::vector<std::uint8_t> file = EncodeDatabase(state.header, store.collection);
+  // Held from the check below to the end of the write, so that no other program's save
+  // comes between them. A file not there yet (or none that locks) has nobody to wait for.
+  LockAttempt own_lock;
+  if (held_lock == nullptr) {
+    LockWaiting waiting;
+    waiting.longest = kSaveLockWait;
+    own_lock = LockDatabase(state.path, LockMode::kExclusive, waiting);
+    if (own_lock.result == LockResult::kBusy) {
+      ui.ShowMessage(messages::kDatabaseBusy);
+      return false;
+    }
+  }
   // The handheld's synchronisation, or another Logoscope, may have written the file since it
   // was read: replacing it then loses their pictures, so the user decides. A file that is gone
   // loses nothing, and one this program never read has nothing to compare with.

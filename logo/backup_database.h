@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "logo/database_layout.h"
+#include "logo/database_lock.h"
 #include "logo/file_identity.h"
 #include "logo/logo_store.h"
 #include "logo/user_interface.h"
@@ -63,9 +65,18 @@ bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& st
 // can refuse it (the number of pictures, the question), right before the new database is
 // written, with the file as the save read it (nullptr and no contents when there is none).
 // A refused save never calls it.
+//
+// Another program's save is kept out from the check to the end of the write by the
+// database's exclusive lock (database_lock.h). Without held_lock the save takes it itself,
+// waiting at most kSaveLockWait for another program to finish; when it does not, the user is
+// told "Another program is changing the backup database, ..." and nothing changes. A caller
+// that has held the lock since its read (a command that changes the database) gives it as
+// held_lock, and the save takes none.
 using BeforeWriting =
     std::function<void(const FileIdentity* old_file, std::span<const std::uint8_t> old_contents)>;
+inline constexpr std::chrono::milliseconds kSaveLockWait{2000};
 bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& ui,
-                  const BeforeWriting& before_writing = {});
+                  const BeforeWriting& before_writing = {},
+                  const DatabaseLock* held_lock = nullptr);
 
 }  // namespace logo

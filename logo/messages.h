@@ -44,6 +44,10 @@ inline constexpr std::string_view kDatabaseMayBeDamaged =
 inline constexpr std::string_view kDatabaseChangedSinceRead =
     "LogoferryDB.PDB was changed by another program after Logoscope read it. Saving replaces "
     "those changes with Logoscope's pictures. Save anyway?";
+// The save found another program writing the database and waited for it in vain.
+inline constexpr std::string_view kDatabaseBusy =
+    "Another program is changing the backup database, so nothing was saved. Save again in a "
+    "moment.";
 inline constexpr std::string_view kTooManyPicturesToSave =
     "A Logoferry backup database holds at most 65,535 pictures. Nothing was saved.";
 

@@ -59,7 +59,8 @@ TEST_F(DatabaseSave, ADatabaseChangedAfterTheLoadIsNotOverwrittenAndDbBakStaysAs
     }
 
     const CapturedStandardError err;
-    const bool saved = cli::SaveWithBackup(state, std::move(store.collection), c.backup, ui);
+    const bool saved =
+        cli::SaveWithBackup(state, std::move(store.collection), c.backup, ui, nullptr);
 
     if (!c.changed) {
       EXPECT_TRUE(saved);

@@ -283,7 +283,8 @@ TEST_F(EveryFailingCall, CommandLineSaveTellsEachFailureInItsOwnWordsAndKeepsDbB
       },
       [&] {
         cli::CliUserInterface ui;
-        return cli::SaveWithBackup(state_, std::move(store_.collection), cli::Backup::kKeep, ui);
+        return cli::SaveWithBackup(state_, std::move(store_.collection), cli::Backup::kKeep, ui,
+                                   nullptr);
       },
       [&](bool saved) {
         const Bytes kept = ReadFile(backup);

@@ -9,18 +9,23 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <stop_token>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "logo/backup_database.h"
 #include "logo/messages.h"
 #include "res/resource.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/framework_widgets.h"
+#include "tests/support/recording_user_interface.h"
+#include "tests/support/scratch_folder.h"
 
 namespace shell_test {
 namespace {
@@ -29,6 +34,9 @@ using ::testing::ElementsAre;
 
 constexpr char kOpenDialog[] = "file dialog [Open] All Files (*.*)";
 constexpr char kReinstall[] = "message [Logoscope] Reinstall the Logoferry backup database.";
+constexpr char kBusy[] =
+    "message [Logoscope] Another program is changing the backup database, so nothing was saved. "
+    "Save again in a moment.";
 constexpr char kChangedSinceRead[] =
     "message [Logoscope] LogoferryDB.PDB was changed by another program after Logoscope read "
     "it. Saving replaces those changes with Logoscope's pictures. Save anyway?";
@@ -253,6 +261,94 @@ TEST_F(DocumentTest, SaveAsksBeforeReplacingADatabaseChangedSinceTheLoad) {
               ElementsAre(kChangedSinceRead, kChangedSinceRead, kReinstall, kReinstall))
       << "the program's own save is not another program's change";
   EXPECT_EQ(logo_test::ReadFile(DatabasePath()), ours);
+}
+
+// logoscope-cli (or any program) holds the database's lock: the save waits a little, then
+// says so and changes nothing; once the lock is free the same save succeeds.
+TEST_F(DocumentTest, SaveWhileAnotherProgramHoldsTheLockChangesNothingAndSaysSo) {
+  App().OpenDocumentFile(WriteNolFile("mylogo.nol", PictureWith({{4, 4}})));
+  Settle();
+  const logo_test::Bytes before = logo_test::ReadFile(DatabasePath());
+  const int holder = ::open(DatabasePath().c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+  answerer_.Then(ModalAnswerer::PressOk());
+  const auto start = std::chrono::steady_clock::now();
+  TriggerFileMenuItem(ID_DATABASE_SAVE);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_THAT(answerer_.Seen(), ElementsAre(kBusy));
+  // Two seconds and the time the message box takes to be answered, well short of the ten a
+  // command waits.
+  EXPECT_LT(waited, std::chrono::seconds(5));
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()), before);
+  for (const std::string& name : logo_test::NamesIn(Folder())) {
+    EXPECT_FALSE(name.starts_with(".")) << "nothing is left beside the database: " << name;
+  }
+
+  ::close(holder);
+  answerer_.Then(ModalAnswerer::PressOk());
+  TriggerFileMenuItem(ID_DATABASE_SAVE);
+  EXPECT_THAT(answerer_.Seen(), ElementsAre(kBusy, kReinstall));
+  EXPECT_EQ(logo_test::ReadFile(DatabasePath()),
+            DatabaseBytes({{"base", PictureWith({{0, 0}})}, {"mylogo", PictureWith({{4, 4}})}}));
+}
+
+// The window's save and a command that renames, started together again and again: whichever
+// comes second either waits for the first or is told the file changed (the window, answered
+// No) or refuses; nothing that reports success loses its change.
+TEST_F(DocumentTest, SaveBesideACommandNeverLosesAChangeEitherReportsDone) {
+  constexpr int kRounds = 12;
+  int window_saved = 0;
+  int command_saved = 0;
+  for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // The window first saves what it has, so that it knows the file as it is; it forgets what
+    // it read before, so that this save asks nothing whoever wrote last.
+    Program().database.file_as_known.reset();
+    answerer_.Then(ModalAnswerer::PressOk());
+    TriggerFileMenuItem(ID_DATABASE_SAVE);
+    ASSERT_EQ(answerer_.Seen().back(), kReinstall);
+    const std::string picture = "w" + std::to_string(round);
+    const std::string renamed = "c" + std::to_string(round);
+    App().OpenDocumentFile(WriteNolFile(picture + ".nol", PictureWith({{1, round}})));
+    Settle();
+
+    const std::string command = logo_test::ShellQuote(LOGOSCOPE_CLI) + " rename " +
+                                logo_test::ShellQuote(DatabasePath().string()) + " 0 " + renamed +
+                                " --no-backup >/dev/null 2>&1";
+    std::future<int> status =
+        std::async(std::launch::async, [&command] { return logo_test::RunCommand(command); });
+    ::usleep(static_cast<useconds_t>(round % 4 * 4'000));
+    // One message whatever happens: the reminder, the lock's, or the question (answered No).
+    answerer_.Then(ModalAnswerer::PressEscape());
+    TriggerFileMenuItem(ID_DATABASE_SAVE);
+    const int command_status = status.get();
+    const std::string told = answerer_.Seen().back();
+
+    logo::DatabaseState state;
+    logo::LogoStore store;
+    logo_test::RecordingUserInterface ui;
+    ASSERT_TRUE(logo::LoadDatabaseAt(DatabasePath().string(), state, store, ui));
+    std::vector<std::string> names;
+    for (const logo::LogoRecord& record : store.collection) {
+      names.push_back(record.Name());
+    }
+    if (told == kReinstall) {
+      ++window_saved;
+      EXPECT_THAT(names, ::testing::Contains(picture));
+    } else {
+      EXPECT_TRUE(told == kChangedSinceRead || told == kBusy) << told;
+    }
+    if (command_status == 0) {
+      ++command_saved;
+      EXPECT_EQ(names.at(0), renamed);
+    }
+    // The window keeps what it holds: a later round saves it all over the command's rename.
+    EXPECT_TRUE(told == kReinstall || command_status == 0) << "one of the two saved";
+  }
+  RecordProperty("window_saved", window_saved);
+  RecordProperty("command_saved", command_saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuOrKey, SaveTest,

@@ -1,5 +1,7 @@
 #include "cli/database_save.h"
 
+#include <sys/stat.h>
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,8 +21,13 @@ constexpr std::string_view kChangedSinceRead =
 bool KeepBackup(const std::string& path, const logo::FileIdentity* old_file,
                 std::span<const std::uint8_t> old_contents) {
   const std::string backup = path + ".bak";
-  if (old_file == nullptr || logo::ReplaceFileContents(backup, old_contents).result !=
-                                 logo::ReplaceFileResult::kReplaced) {
+  // Written as a new file in the database's folder and renamed over DB.bak, so that whatever
+  // stands there (a symbolic link someone planted, another name of a file) is replaced and
+  // never written through; it keeps the database's mode, so a private database stays private.
+  struct stat database {};
+  if (old_file == nullptr || ::stat(path.c_str(), &database) != 0 ||
+      logo::WriteNewFileOver(backup, old_contents, database) !=
+          logo::ReplaceFileResult::kReplaced) {
     ReportFileError(backup,
                     "couldn't keep a copy of the database there, so it is saved without one");
     return false;

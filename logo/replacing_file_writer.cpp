@@ -116,6 +116,20 @@ bool HasAttributesToKeep(int fd) {
   return false;
 }
 
+// A new, empty file with an unpredictable hidden name beside target (made unique by
+// mkostemp), open for writing; its path is left in temporary.
+FileDescriptor MakeTemporaryBeside(const std::filesystem::path& target, std::string& temporary) {
+  // The file's own name is cut so that the temporary name stays within a file system's 255
+  // bytes however long the file's name is. Built by appending: GCC 12 warns falsely
+  // (-Wrestrict) about "." + string at -O3.
+  constexpr std::size_t kMaxNameInTemporary = 200;
+  std::string temporary_name = ".";
+  temporary_name += target.filename().string().substr(0, kMaxNameInTemporary);
+  temporary_name += ".XXXXXX";
+  temporary = (target.parent_path() / temporary_name).string();
+  return FileDescriptor(::mkostemp(temporary.data(), O_CLOEXEC));
+}
+
 // The new contents in a temporary file beside target, renamed over it. Nothing when a
 // replacement would lose something (no temporary file can be made, or it cannot carry the
 // old file's owner and group) and nothing was changed: the caller then writes in place.
@@ -123,15 +137,8 @@ std::optional<ReplaceFileOutcome> ReplaceByRename(
     const std::filesystem::path& target, const struct stat* old_status,
     const std::function<bool(const WritePiece&)>& produce, std::uint32_t checksum) {
   const std::filesystem::path folder = target.parent_path();
-  // A hidden name beside the file, made unique by mkostemp. The file's own name is cut so that
-  // the temporary name stays within a file system's 255 bytes however long the file's name is.
-  // Built by appending: GCC 12 warns falsely (-Wrestrict) about "." + string at -O3.
-  constexpr std::size_t kMaxNameInTemporary = 200;
-  std::string temporary_name = ".";
-  temporary_name += target.filename().string().substr(0, kMaxNameInTemporary);
-  temporary_name += ".XXXXXX";
-  std::string temporary = (folder / temporary_name).string();
-  FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  std::string temporary;
+  FileDescriptor fd = MakeTemporaryBeside(target, temporary);
   if (!fd.IsOpen()) {
     if (old_status == nullptr) {
       return Outcome(ReplaceFileResult::kCouldNotCreate);
@@ -271,6 +278,35 @@ ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
   const std::optional<ReplaceFileOutcome> outcome =
       ReplaceByRename(*target, exists ? &old_status : nullptr, produce, 0);
   return outcome ? outcome->result : ReplaceFileResult::kCouldNotCreate;
+}
+
+ReplaceFileResult WriteNewFileOver(const std::string& path, std::span<const std::uint8_t> contents,
+                                   const struct stat& like) {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::absolute(path, error);
+  if (error || !target.has_filename()) {
+    return ReplaceFileResult::kCouldNotCreate;
+  }
+  std::string temporary;
+  FileDescriptor fd = MakeTemporaryBeside(target, temporary);
+  if (!fd.IsOpen()) {
+    return ReplaceFileResult::kCouldNotCreate;
+  }
+  // The group first: changing it may clear bits that the mode then sets. Only a group the user
+  // belongs to can be given; otherwise the copy keeps the user's, and the mode still keeps
+  // others out where the original does. Set-id bits are no business of a copy.
+  [[maybe_unused]] const int ignored = ::fchown(fd.Get(), static_cast<uid_t>(-1), like.st_gid);
+  bool ok = ::fchmod(fd.Get(), like.st_mode & 0777) == 0 && WriteAllAt(fd.Get(), 0, contents) &&
+            ::fsync(fd.Get()) == 0;
+  ok = fd.Close() && ok;
+  // rename replaces whatever name stands at path, a symbolic link too, and never writes
+  // through it.
+  if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
+    SyncFolder(target.parent_path());
+    return ReplaceFileResult::kReplaced;
+  }
+  ::unlink(temporary.c_str());
+  return ReplaceFileResult::kCouldNotWrite;
 }
 
 }  // namespace logo

@@ -14,6 +14,8 @@
 // created file would get (0666 less the umask).
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -63,5 +65,14 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
 using WritePiece = std::function<bool(std::span<const std::uint8_t>)>;
 ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
                                           const std::function<bool(const WritePiece&)>& produce);
+
+// For a copy kept beside a file (a database's DB.bak): contents as a new file, never written
+// into what stands at path. They go to a temporary file in path's folder, which gets like's
+// permission bits and, where the user may give it, like's group; it is flushed and renamed
+// over path. Whatever is at path is replaced as a name: a symbolic link there is replaced by
+// the copy, its target untouched; another name of the same file keeps the old contents. On
+// failure nothing at path has changed and no temporary file is left.
+ReplaceFileResult WriteNewFileOver(const std::string& path, std::span<const std::uint8_t> contents,
+                                   const struct stat& like);
 
 }  // namespace logo

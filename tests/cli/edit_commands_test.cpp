@@ -2,6 +2,8 @@
 // Palm::PDB after each: the header as it was, the records as expected, and DB.bak holding the
 // file as it was before the command.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -131,6 +133,61 @@ TEST_F(EditCommands, AnOlderBackupIsReplacedAndNoBackupLeavesIt) {
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
   EXPECT_NE(ReadFile(DatabasePath()), after_remove);
+}
+
+// What stands at DB.bak is replaced as a name, never written through: a symbolic link to
+// another file (planted by someone else in a shared folder), or a second name of one.
+TEST_F(EditCommands, DbBakReplacesALinkOrAnotherNameThereAndLeavesItsFileAlone) {
+  const std::filesystem::path backup = dir_ / "LogoferryDB.PDB.bak";
+  const std::filesystem::path decoy = dir_ / "decoy";
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    SetUp();
+    std::filesystem::remove(backup);
+    logo_test::WriteFile(decoy, "the decoy's own contents");
+    ::chmod(decoy.c_str(), 0644);
+    if (symbolic) {
+      std::filesystem::create_symlink(decoy, backup);
+    } else {
+      std::filesystem::create_hard_link(decoy, backup);
+    }
+    const CliResult result = Run({"rename", "{DB}", "0", "renamed"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(TextOf(ReadFile(decoy)), "the decoy's own contents");
+    EXPECT_FALSE(std::filesystem::is_symlink(backup));
+    EXPECT_FALSE(std::filesystem::equivalent(backup, decoy));
+    EXPECT_EQ(ReadFile(backup), db_bytes_);
+    for (const std::string& name : logo_test::NamesIn(dir_.Path())) {
+      EXPECT_FALSE(name.starts_with(".")) << "a temporary file is left: " << name;
+    }
+  }
+}
+
+// A private database keeps a private copy; one shared with a group keeps its group.
+TEST_F(EditCommands, DbBakHasTheDatabasesModeAndGroup) {
+  const std::filesystem::path backup = dir_ / "LogoferryDB.PDB.bak";
+  struct Case {
+    mode_t mode;
+    gid_t group;
+  };
+  // The tests run as root, who may give a file any group; gid 1 is not root's own.
+  for (const Case& c : {Case{0600, 0}, Case{0640, 1}, Case{0664, 1}}) {
+    SCOPED_TRACE(std::to_string(c.mode) + " group " + std::to_string(c.group));
+    SetUp();
+    logo_test::WriteFile(backup, "older");
+    ::chmod(backup.c_str(), 0644);
+    ASSERT_EQ(::chown(DatabasePath().c_str(), static_cast<uid_t>(-1), c.group), 0);
+    ASSERT_EQ(::chmod(DatabasePath().c_str(), c.mode), 0);
+    const CliResult result = Run({"remove", "{DB}", "2"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    struct stat kept {};
+    ASSERT_EQ(::stat(backup.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_mode & 07777, c.mode);
+    if (::geteuid() == 0) {
+      EXPECT_EQ(kept.st_gid, c.group);
+    }
+    EXPECT_EQ(ReadFile(backup), db_bytes_);
+  }
 }
 
 TEST_F(EditCommands, ABackupThatCannotBeWrittenIsToldAndTheSaveGoesOn) {

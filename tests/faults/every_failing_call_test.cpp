@@ -4,6 +4,7 @@
 // open, no temporary file left, and the database byte for byte the old one or the complete
 // new one; "may be damaged" only where an in-place write could not be undone either.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -261,7 +262,9 @@ TEST_F(EveryFailingCall, ImportTellsItCouldNotOpenTheFileAndChangesNothing) {
 // DB.bak first, with a lasting fault from each call on. Every failure is told in one line of
 // the command's own; the database is the old one or the new one unless the command says it
 // may be damaged, and then, where it says so, DB.bak holds the old one. DB.bak is always
-// either the older copy it held or the database as it was.
+// either what stood there (a symbolic link to a decoy, whose file is never written) or a file
+// of its own holding the database as it was, private as the database is (0600); no
+// temporary file is left.
 TEST_F(EveryFailingCall, CommandLineSaveTellsEachFailureInItsOwnWordsAndKeepsDbBak) {
   const std::vector<StoredRecord> old_records = Records(3, 1);
   const std::vector<StoredRecord> new_records = Records(5, 9);
@@ -269,52 +272,72 @@ TEST_F(EveryFailingCall, CommandLineSaveTellsEachFailureInItsOwnWordsAndKeepsDbB
   const Bytes new_file = logo_test::DatabaseFileAsSaved(SampleHeader(), new_records);
   const Bytes older_backup = logo_test::BytesOf("older");
   const fs::path backup = dir_ / "LogoferryDB.PDB.bak";
+  const fs::path decoy = dir_ / "decoy";
   const std::string prefix = "logoscope-cli: ";
-  bool damaged_told = false;
   logo_test::CapturedStandardError err;
-  ForEveryFailingCall(
-      true,
-      [&] {
-        fs::remove(dir_ / "second");
-        WriteFile(backup, older_backup);
-        PrepareSave(old_records, new_records);
-        fs::create_hard_link(DatabasePath(), dir_ / "second");
-        err.Clear();
-      },
-      [&] {
-        cli::CliUserInterface ui;
-        return cli::SaveWithBackup(state_, std::move(store_.collection), cli::Backup::kKeep, ui,
-                                   nullptr);
-      },
-      [&](bool saved) {
-        const Bytes kept = ReadFile(backup);
-        EXPECT_TRUE(kept == older_backup || kept == old_file) << "DB.bak is a copy or untouched";
-        std::istringstream lines(err.Text());
-        std::string save_line;
-        for (std::string line; std::getline(lines, line);) {
-          EXPECT_TRUE(line.starts_with(prefix) && line.ends_with(".")) << line;
-          EXPECT_EQ(line.find("Logoscope:"), std::string::npos) << line;
-          if (line.starts_with(prefix + DatabasePath().string() + ": ")) {
-            EXPECT_TRUE(save_line.empty()) << "the save is told once";
-            save_line = line;
+  for (const bool lasting : {false, true}) {
+    SCOPED_TRACE(lasting ? "a lasting fault" : "one fault");
+    bool damaged_told = false;
+    ForEveryFailingCall(
+        lasting,
+        [&] {
+          for (const std::string& name : NamesIn(dir_.Path())) {
+            fs::remove(dir_ / name);
           }
-        }
-        if (saved) {
-          EXPECT_EQ(ReadFile(DatabasePath()), new_file);
-          EXPECT_TRUE(save_line.empty()) << save_line;
-          return;
-        }
-        ASSERT_FALSE(save_line.empty()) << err.Text();
-        if (save_line.find("may be damaged") == std::string::npos) {
-          EXPECT_EQ(ReadFile(DatabasePath()), old_file) << save_line;
-          return;
-        }
-        damaged_told = true;
-        if (save_line.find(".bak holds it") != std::string::npos) {
-          EXPECT_EQ(kept, old_file);
-        }
-      });
-  EXPECT_TRUE(damaged_told) << "a lasting fault in the write is reached";
+          WriteFile(decoy, older_backup);
+          fs::create_symlink(decoy, backup);
+          PrepareSave(old_records, new_records);
+          ::chmod(DatabasePath().c_str(), 0600);
+          fs::create_hard_link(DatabasePath(), dir_ / "second");
+          err.Clear();
+        },
+        [&] {
+          cli::CliUserInterface ui;
+          return cli::SaveWithBackup(state_, std::move(store_.collection), cli::Backup::kKeep, ui,
+                                     nullptr);
+        },
+        [&](bool saved) {
+          EXPECT_EQ(ReadFile(decoy), older_backup) << "the link's file is never written";
+          std::vector<std::string> names = NamesIn(dir_.Path());
+          // A disk gone bad refuses to remove DB.bak's temporary file too; one fault never.
+          if (lasting && !names.empty() && names[0].starts_with(".LogoferryDB.PDB.bak.")) {
+            names.erase(names.begin());
+          }
+          EXPECT_EQ(names, (std::vector<std::string>{"LogoferryDB.PDB", "LogoferryDB.PDB.bak",
+                                                     "decoy", "second"}));
+          const Bytes kept = ReadFile(backup);
+          if (!fs::is_symlink(backup)) {
+            EXPECT_EQ(kept, old_file) << "DB.bak is a copy or untouched";
+            EXPECT_EQ(fs::status(backup).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write);
+          }
+          std::istringstream lines(err.Text());
+          std::string save_line;
+          for (std::string line; std::getline(lines, line);) {
+            EXPECT_TRUE(line.starts_with(prefix) && line.ends_with(".")) << line;
+            EXPECT_EQ(line.find("Logoscope:"), std::string::npos) << line;
+            if (line.starts_with(prefix + DatabasePath().string() + ": ")) {
+              EXPECT_TRUE(save_line.empty()) << "the save is told once";
+              save_line = line;
+            }
+          }
+          if (saved) {
+            EXPECT_EQ(ReadFile(DatabasePath()), new_file);
+            EXPECT_TRUE(save_line.empty()) << save_line;
+            return;
+          }
+          ASSERT_FALSE(save_line.empty()) << err.Text();
+          if (save_line.find("may be damaged") == std::string::npos) {
+            EXPECT_EQ(ReadFile(DatabasePath()), old_file) << save_line;
+            return;
+          }
+          damaged_told = true;
+          if (save_line.find(".bak holds it") != std::string::npos) {
+            EXPECT_EQ(kept, old_file);
+          }
+        });
+    EXPECT_EQ(damaged_told, lasting) << "only a lasting fault in the write damages the file";
+  }
 }
 
 // The window's load, which finds the database through the settings file: with the settings

@@ -22,6 +22,7 @@ std::span<const CommandEntry> CommandTable() {
       CommandEntry{"text", "Add a picture lettered from one or two lines of text.", DeclareText},
       CommandEntry{"sheet", "Draw every picture, with its index and name, into one PNG.",
                    DeclareSheet},
+      kNewCommand,
   };
   return kCommands;
 }

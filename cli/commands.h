@@ -19,5 +19,6 @@ std::unique_ptr<Command> DeclareMove(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareCheck(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareText(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareSheet(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareNew(CLI::App& subcommand);
 
 }  // namespace cli

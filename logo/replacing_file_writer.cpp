@@ -309,4 +309,40 @@ ReplaceFileResult WriteNewFileOver(const std::string& path, std::span<const std:
   return ReplaceFileResult::kCouldNotWrite;
 }
 
+CreateFileResult CreateFileWhole(const std::string& path, std::span<const std::uint8_t> contents) {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::absolute(path, error);
+  if (error || !target.has_filename()) {
+    return CreateFileResult::kCouldNotCreate;
+  }
+  std::string temporary;
+  FileDescriptor fd = MakeTemporaryBeside(target, temporary);
+  if (!fd.IsOpen()) {
+    return CreateFileResult::kCouldNotCreate;
+  }
+  bool ok = ::fchmod(fd.Get(), 0666 & ~CurrentUmask()) == 0 && WriteAllAt(fd.Get(), 0, contents) &&
+            ::fsync(fd.Get()) == 0;
+  ok = fd.Close() && ok;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return CreateFileResult::kCouldNotWrite;
+  }
+  const bool renamed =
+      ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+  int named = renamed ? 0 : -1;
+  if (!renamed && (errno == EINVAL || errno == ENOSYS)) {
+    // A file system without that kind of rename: a second name is just as exclusive.
+    named = ::link(temporary.c_str(), target.c_str());
+  }
+  const int why = errno;
+  if (!renamed) {
+    ::unlink(temporary.c_str());
+  }
+  if (named != 0) {
+    return why == EEXIST ? CreateFileResult::kExists : CreateFileResult::kCouldNotWrite;
+  }
+  SyncFolder(target.parent_path());
+  return CreateFileResult::kCreated;
+}
+
 }  // namespace logo

@@ -75,4 +75,12 @@ ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
 ReplaceFileResult WriteNewFileOver(const std::string& path, std::span<const std::uint8_t> contents,
                                    const struct stat& like);
 
+// For a file that must not exist yet (a new database): contents are written whole into a
+// temporary file beside path, flushed, and only then given the name path, in one step that
+// fails when anything stands there (a file, a link, a folder): nobody ever sees the file half
+// written, and nothing is replaced. The file gets the bits a newly created file would get
+// (0666 less the umask).
+enum class CreateFileResult { kCreated, kExists, kCouldNotCreate, kCouldNotWrite };
+CreateFileResult CreateFileWhole(const std::string& path, std::span<const std::uint8_t> contents);
+
 }  // namespace logo

@@ -1,14 +1,12 @@
 // The 76 header bytes of the sample backup database: what the handheld's desktop
-// synchronisation would write for a Logoferry database backed up in 2003.
+// synchronisation would write for a Logoferry database backed up in 2003
+// (logo/logoferry_header.h, with the dates of then).
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-#include "logo/backup_database.h"
+#include "logo/database_layout.h"
 
 namespace tools {
 
-std::array<std::uint8_t, logo::kDatabaseHeaderBytes> SampleDatabaseHeader();
+logo::DatabaseHeader SampleDatabaseHeader();
 
 }  // namespace tools

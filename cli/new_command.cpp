@@ -1,0 +1,53 @@
+// new DB: writes an empty backup database, so that pictures can be collected without a
+// handheld: the header of logo/logoferry_header.h dated now, no records (80 bytes). A file
+// already at DB, whatever it is, is never replaced.
+#include <chrono>
+
+#include "cli/commands.h"
+#include "cli/database_arguments.h"
+#include "cli/error_report.h"
+#include "logo/database_layout.h"
+#include "logo/logo_collection.h"
+#include "logo/logoferry_header.h"
+#include "logo/replacing_file_writer.h"
+
+namespace cli {
+namespace {
+
+class NewCommand : public Command {
+ public:
+  explicit NewCommand(CLI::App& subcommand) {
+    subcommand.add_option("DB", path_, "The backup database to make (LogoferryDB.PDB)")->required();
+  }
+
+  ExitStatus Run() override {
+    const std::uint32_t now = logo::PalmDate(std::chrono::system_clock::now());
+    const logo::DatabaseHeader header =
+        logo::LogoferryHeader({.created = now, .modified = now, .last_backup = 0}, 0);
+    switch (logo::CreateFileWhole(path_, logo::EncodeDatabase(header, logo::LogoCollection()))) {
+      case logo::CreateFileResult::kCreated:
+        return ExitStatus::kSuccess;
+      case logo::CreateFileResult::kExists:
+        ReportError(path_ + " exists, so nothing was written");
+        return ExitStatus::kFailure;
+      case logo::CreateFileResult::kCouldNotCreate:
+        ReportFileError(path_, "couldn't create the database there, so nothing was written");
+        return ExitStatus::kFailure;
+      case logo::CreateFileResult::kCouldNotWrite:
+        ReportFileError(path_, "couldn't write the database, so nothing was written");
+        return ExitStatus::kFailure;
+    }
+    return ExitStatus::kFailure;
+  }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> DeclareNew(CLI::App& subcommand) {
+  return std::make_unique<NewCommand>(subcommand);
+}
+
+}  // namespace cli

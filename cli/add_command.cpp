@@ -49,6 +49,7 @@ class AddCommand : public Command {
     ProgressLine progress("adding pictures", files_.size());
     std::size_t done = 0;
     for (const std::string& file : files_) {
+      EndIfInterrupted(database);
       progress.Update(done++);
       if (!ImportPicture(file, database.store, ui)) {
         return ExitStatus::kFailure;
@@ -64,6 +65,7 @@ class AddCommand : public Command {
       return DryRun(database, first_added);
     }
     const std::int32_t count = database.store.collection.Count();
+    EndIfInterrupted(database);
     if (!SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui,
                         &database.lock)) {
       return ExitStatus::kFailure;

@@ -104,8 +104,17 @@ bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
                        LoadedDatabase& database, CliUserInterface& ui) {
   const std::string& path = argument.path;
   const bool to_edit = use == logo::DatabaseUse::kToEdit;
+  std::function<bool()> stop;
+  if (to_edit) {
+    database.interruptions.emplace();
+    stop = [&database] { return database.interruptions->Came(); };
+  }
   logo::LockAttempt attempt =
-      LockNamed(argument, to_edit ? logo::LockMode::kExclusive : logo::LockMode::kShared, {});
+      LockNamed(argument, to_edit ? logo::LockMode::kExclusive : logo::LockMode::kShared, stop);
+  if (attempt.result == logo::LockResult::kStopped) {
+    database.state.path = path;
+    EndIfInterrupted(database);
+  }
   if (attempt.result == logo::LockResult::kBusy) {
     return false;
   }
@@ -118,6 +127,13 @@ bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
     database.lock = std::move(attempt.lock);
   }
   return true;
+}
+
+void EndIfInterrupted(const LoadedDatabase& database) {
+  if (database.interruptions && database.interruptions->Came()) {
+    ReportFileError(database.state.path, "interrupted, so nothing was saved");
+    database.interruptions->EndByIt();
+  }
 }
 
 const logo::LogoRecord* PictureAt(const LoadedDatabase& database, const PictureIndex& index) {

@@ -8,11 +8,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/cli_user_interface.h"
+#include "cli/held_interruptions.h"
 #include "logo/backup_database.h"
 #include "logo/database_lock.h"
 #include "logo/logo_record.h"
@@ -51,6 +53,8 @@ CLI::Option* AddIndexesArgument(CLI::App& command, const std::string& name,
 // A backup database as a command reads it: where it lies, its header, its pictures, and,
 // for a command that changes it, the lock that keeps other programs out until its save ends.
 struct LoadedDatabase {
+  // First, so that it goes last: a signal held during the save ends the command after it.
+  std::optional<HeldInterruptions> interruptions;
   logo::DatabaseState state;
   logo::LogoStore store;
   logo::DatabaseLock lock;
@@ -62,12 +66,19 @@ struct LoadedDatabase {
 // reads, so that it never sees a file half written. A lock another program holds is waited
 // for up to the argument's seconds, saying so on standard error after one. False after
 // telling why the database was not read: "logoscope-cli: PATH: <the reason>".
+//
+// A command that writes is from here on ended by SIGINT, SIGTERM and SIGHUP only at its own
+// points (HeldInterruptions): the wait, EndIfInterrupted, and after its save.
 bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
                        LoadedDatabase& database, CliUserInterface& ui);
 
 // The shared lock of a database that a command reads by other means than the load (check),
 // waited for as LoadNamedDatabase waits; false after telling that another program kept it.
 bool LockToRead(const DatabaseArgument& argument, logo::DatabaseLock& lock);
+
+// When a command that writes was interrupted, says "PATH: interrupted, so nothing was saved."
+// and ends the process by that signal; otherwise returns.
+void EndIfInterrupted(const LoadedDatabase& database);
 
 // Record index of database; nullptr after telling the user that the database holds no such
 // picture.

@@ -33,6 +33,7 @@ class MoveCommand : public Command {
       ReportDone("picture " + from_.written + " is where it is to go; nothing was written");
       return ExitStatus::kSuccess;
     }
+    EndIfInterrupted(database);
     if (!SaveWithBackup(database.state,
                         logo::WithRecordMoved(database.store.collection, from_.value, to_.value),
                         backup_, ui, &database.lock)) {

@@ -35,6 +35,7 @@ class RemoveCommand : public Command {
     }
     logo::LogoCollection kept = logo::WithRecordsRemoved(database.store.collection, removed);
     const auto left = static_cast<std::size_t>(kept.Count());
+    EndIfInterrupted(database);
     if (!SaveWithBackup(database.state, std::move(kept), backup_, ui, &database.lock)) {
       return ExitStatus::kFailure;
     }

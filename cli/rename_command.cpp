@@ -48,6 +48,7 @@ class RenameCommand : public Command {
     }
     logo::LogoCollection renamed = logo::WithRecordReplaced(
         database.store.collection, index_.value, logo::LogoRecord::FromName(name, record->picture));
+    EndIfInterrupted(database);
     if (!SaveWithBackup(database.state, std::move(renamed), backup_, ui, &database.lock)) {
       return ExitStatus::kFailure;
     }

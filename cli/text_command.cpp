@@ -93,6 +93,7 @@ class TextCommand : public Command {
     }
     database.store.collection.AppendRecord(name, picture);
     const auto count = static_cast<std::size_t>(database.store.collection.Count());
+    EndIfInterrupted(database);
     if (!SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui,
                         &database.lock)) {
       return ExitStatus::kFailure;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "cli/error_report.h"
@@ -94,6 +95,26 @@ logo::LockAttempt LockNamed(const DatabaseArgument& argument, logo::LockMode mod
 
 }  // namespace
 
+std::optional<std::string> WhyNotADatabase(const logo::InspectionOutcome& outcome) {
+  if (outcome.result == logo::InspectionResult::kTooShort) {
+    return "it is shorter than the " + std::to_string(logo::kDatabasePrefixBytes) +
+           " bytes of a database's header";
+  }
+  if (outcome.result != logo::InspectionResult::kInspected) {
+    return std::nullopt;
+  }
+  const logo::DatabaseInspection& found = outcome.inspection;
+  const auto name = std::span(found.header).first(logo::kHeaderNameBytes);
+  if (std::find(name.begin(), name.end(), 0) == name.end()) {
+    return std::string("its name field holds no zero byte");
+  }
+  if (found.record_list_past_end) {
+    return "its record list of " + std::to_string(found.stored_count) +
+           (found.stored_count == 1 ? " entry" : " entries") + " runs past its end";
+  }
+  return std::nullopt;
+}
+
 bool LockToRead(const DatabaseArgument& argument, logo::DatabaseLock& lock) {
   logo::LockAttempt attempt = LockNamed(argument, logo::LockMode::kShared, {});
   lock = std::move(attempt.lock);
@@ -116,6 +137,12 @@ bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
     EndIfInterrupted(database);
   }
   if (attempt.result == logo::LockResult::kBusy) {
+    return false;
+  }
+  // A picture or any other file named as the database is refused before it is read as one,
+  // and so before a command could write a database over it.
+  if (const std::optional<std::string> why = WhyNotADatabase(logo::InspectDatabase(path))) {
+    ReportError(path + " is not a Logoferry backup database: " + *why);
     return false;
   }
   if (!logo::LoadDatabaseAt(path, database.state, database.store, ui, use)) {

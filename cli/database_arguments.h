@@ -16,6 +16,7 @@
 #include "cli/cli_user_interface.h"
 #include "cli/held_interruptions.h"
 #include "logo/backup_database.h"
+#include "logo/database_inspection.h"
 #include "logo/database_lock.h"
 #include "logo/logo_record.h"
 #include "logo/logo_store.h"
@@ -71,6 +72,12 @@ struct LoadedDatabase {
 // points (HeldInterruptions): the wait, EndIfInterrupted, and after its save.
 bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
                        LoadedDatabase& database, CliUserInterface& ui);
+
+// Why the file that outcome inspected is no backup database, and so is not to be read as one:
+// it is shorter than the header, its name field holds no zero byte, or its record list runs
+// past its end. Nothing when it is one, or when the file could not be read (the load then
+// says why).
+std::optional<std::string> WhyNotADatabase(const logo::InspectionOutcome& outcome);
 
 // The shared lock of a database that a command reads by other means than the load (check),
 // waited for as LoadNamedDatabase waits; false after telling that another program kept it.

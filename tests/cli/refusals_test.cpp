@@ -105,8 +105,8 @@ TEST_F(Refusals, UnreadableDatabasesEndWithStatus1) {
         {with("{DIR}/folder"), 1,
          "logoscope-cli: {DIR}/folder: Couldn't open LogoferryDB.PDB file for reading."},
         {with("{DIR}/short.PDB"), 1,
-         "logoscope-cli: {DIR}/short.PDB: LogoferryDB.PDB is too short to be a Logoferry backup "
-         "database."},
+         "logoscope-cli: {DIR}/short.PDB is not a Logoferry backup database: it is shorter than "
+         "the 78 bytes of a database's header."},
     });
     EXPECT_FALSE(std::filesystem::exists(dir_ / "o.png"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "sheet.png"));

@@ -10,7 +10,9 @@
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
 #include "cli/nearest_word.h"
+#include "cli/option_choices.h"
 #include "cli/output_settings.h"
+#include "cli/shell_completion.h"
 
 namespace cli {
 namespace {
@@ -135,6 +137,13 @@ int RunCommandLine(int argc, char** argv, std::span<const CommandEntry> commands
   app.add_flag("-q,--quiet", output.quiet, "Show no progress on long work");
   app.add_flag("-v,--verbose", output.verbose,
                "Say on standard error what a command that writes has done");
+  std::string completion_shell;
+  CLI::Option* completion =
+      WithChoices(app.add_option("--completion", completion_shell,
+                                 "Print the completion script for SHELL: bash, zsh or fish")
+                      ->type_name("SHELL")
+                      ->check(CLI::IsMember({"bash", "zsh", "fish"})),
+                  {"bash", "zsh", "fish"});
 
   std::vector<std::pair<CLI::App*, std::unique_ptr<Command>>> declared;
   for (const CommandEntry& entry : commands) {
@@ -158,6 +167,10 @@ int RunCommandLine(int argc, char** argv, std::span<const CommandEntry> commands
     return Status(ExitStatus::kUsage);
   }
 
+  if (completion->count() > 0) {
+    std::cout << ShellCompletion(app, completion_shell) << std::flush;
+    return Status(ExitStatus::kSuccess);
+  }
   for (auto& [subcommand, command] : declared) {
     if (subcommand->parsed()) {
       return Status(command->Run());

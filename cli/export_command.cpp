@@ -12,6 +12,7 @@
 #include "cli/export_file_names.h"
 #include "cli/export_formats.h"
 #include "cli/export_options.h"
+#include "cli/option_choices.h"
 #include "cli/output_file.h"
 #include "cli/output_settings.h"
 #include "cli/progress_line.h"
@@ -29,11 +30,13 @@ class ExportCommand : public Command {
         "OUT", out_, "The file to write; its extension names the format: " + ExportExtensions());
     all_option_ = subcommand.add_option("--all", all_dir_, "Write every picture into DIR instead");
     all_option_->type_name("DIR")->excludes(index_option_)->excludes(out_option_);
-    format_option_ = subcommand
-                         .add_option("--format", format_,
-                                     "With --all, the format of every file: " + ExportExtensions() +
-                                         " (default png)")
-                         ->needs(all_option_);
+    format_option_ =
+        WithChoices(subcommand
+                        .add_option("--format", format_,
+                                    "With --all, the format of every file: " + ExportExtensions() +
+                                        " (default png)")
+                        ->needs(all_option_),
+                    ExportExtensionList());
     options_.Declare(subcommand);
     subcommand.add_flag("--force", force_, "Replace files that exist");
   }
@@ -76,10 +79,15 @@ class ExportCommand : public Command {
   }
 
   ExitStatus ExportAll(const LoadedDatabase& database, const ExportFormat& format) const {
-    std::error_code error;
-    std::filesystem::create_directory(all_dir_, error);
-    if (!std::filesystem::is_directory(all_dir_, error)) {
-      ReportFileError(all_dir_, "couldn't make this folder");
+    std::error_code made;
+    std::filesystem::create_directory(all_dir_, made);
+    std::error_code looked;
+    if (!std::filesystem::is_directory(all_dir_, looked)) {
+      // The system's reason: a missing parent, no permission, a file of that name in the way.
+      const std::error_code& reason = made ? made : looked;
+      ReportFileError(all_dir_,
+                      "cannot make this folder" +
+                          (reason ? ": " + reason.message() : std::string(": File exists")));
       return ExitStatus::kFailure;
     }
     std::vector<std::string> paths;

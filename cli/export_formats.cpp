@@ -88,6 +88,14 @@ const ExportFormat* FormatOfFileName(std::string_view path) {
   return FindExportFormat(name.substr(dot + 1));
 }
 
+std::vector<std::string> ExportExtensionList() {
+  std::vector<std::string> list;
+  for (const ExportFormat& format : kFormats) {
+    list.emplace_back(format.extension);
+  }
+  return list;
+}
+
 std::string ExportExtensions() {
   std::string list;
   for (const ExportFormat& format : kFormats) {

@@ -43,5 +43,7 @@ const ExportFormat* FindExportFormat(std::string_view extension);
 const ExportFormat* FormatOfFileName(std::string_view path);
 // "nol, ngg, ...", for messages and help.
 std::string ExportExtensions();
+// The same as a list, for the completions.
+std::vector<std::string> ExportExtensionList();
 
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "cli/export_options.h"
 
+#include "cli/option_choices.h"
+
 #include <array>
 #include <charconv>
 #include <utility>
@@ -108,6 +110,11 @@ void ExportOptions::Declare(CLI::App& command) {
                 return false;
               },
               "an NLM type (operator, caller, startup or picture)"));
+  std::vector<std::string> nlm_types;
+  for (const auto& [name, type] : kNlmTypes) {
+    nlm_types.emplace_back(name);
+  }
+  WithChoices(nlm_type_option_, std::move(nlm_types));
   colors_option_ =
       command
           .add_option("--colors", colors_,

@@ -11,6 +11,7 @@
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
 #include "cli/error_report.h"
+#include "cli/option_choices.h"
 #include "cli/output_settings.h"
 #include "cli/picture_drawing.h"
 #include "cli/progress_line.h"
@@ -40,13 +41,17 @@ class TextCommand : public Command {
     for (const lettering::BitmapFontEntry& font : lettering::BitmapFonts()) {
       fonts.emplace_back(font.name);
     }
-    subcommand
-        .add_option("--font", font_,
-                    "The font: " + lettering::FontNames(false) +
-                        " (by default large for one line, small for two); list names them")
-        ->check(CLI::IsMember(fonts));
-    subcommand.add_option("--align", align_, "left, center or right (center by default)")
-        ->check(CLI::IsMember({"left", "center", "right"}));
+    WithChoices(
+        subcommand
+            .add_option("--font", font_,
+                        "The font: " + lettering::FontNames(false) +
+                            " (by default large for one line, small for two); list names them")
+            ->check(CLI::IsMember(fonts)),
+        fonts);
+    WithChoices(
+        subcommand.add_option("--align", align_, "left, center or right (center by default)")
+            ->check(CLI::IsMember({"left", "center", "right"})),
+        {"left", "center", "right"});
     subcommand.add_flag("--dry-run", dry_run_,
                         "Print the picture as show would draw it and write nothing");
     AddNoBackupFlag(subcommand, backup_);

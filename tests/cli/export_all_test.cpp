@@ -71,11 +71,18 @@ TEST_F(ExportAll, WritesPngByDefaultAndReplacesOnlyWithForce) {
   EXPECT_NE(ReadFile(dir_ / "out" / "_x.png"), logo_test::BytesOf("mine"));
 }
 
+// With the system's reason: a file in the way, a missing parent folder.
 TEST_F(ExportAll, AFolderThatCannotBeMadeIsTold) {
   logo_test::WriteFile(dir_ / "file", "not a folder");
-  const CliResult result = Run({"export", "{DB}", "--all", "{DIR}/file"});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, Expand({"logoscope-cli: {DIR}/file: couldn't make this folder.\n"})[0]);
+  for (const auto& [folder, reason] : std::vector<std::pair<std::string, std::string>>{
+           {"{DIR}/file", "File exists"},
+           {"{DIR}/missing/out", "No such file or directory"},
+           {"{DIR}/file/out", "Not a directory"}}) {
+    const CliResult result = Run({"export", "{DB}", "--all", folder});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, Expand({"logoscope-cli: " + folder +
+                                  ": cannot make this folder: " + reason + ".\n"})[0]);
+  }
 }
 
 }  // namespace

@@ -56,4 +56,19 @@ grep -q "Couldn't open the backup LogoferryDB.PDB file for writing." "$work/stde
   fail "writing into a missing folder said: $(cat "$work/stderr")"
 [[ ! -e $work/missing ]] || fail "writing into a missing folder left something behind"
 
+# --help is answered on standard output; an option it does not know is refused, and no file of
+# that name is written; a name that begins with "-" is written after "--".
+(cd "$work" && "$tool" --help >help 2>&1) || fail "--help ended with status $?"
+grep -q '^usage: logoscope-sample-database \[--\] OUT.PDB$' "$work/help" ||
+  fail "--help said: $(cat "$work/help")"
+for option in --force -x; do
+  status=0
+  (cd "$work" && "$tool" "$option" 2>stderr) || status=$?
+  ((status == 2)) || fail "$option ended with status $status, not 2"
+  grep -q "'$option' is not an option" "$work/stderr" || fail "$option said: $(cat "$work/stderr")"
+  [[ ! -e $work/$option ]] || fail "$option was written as a file"
+done
+(cd "$work" && "$tool" -- -dash.PDB 2>stderr) || fail "-- -dash.PDB failed: $(cat "$work/stderr")"
+[[ -s $work/-dash.PDB ]] || fail "-- -dash.PDB wrote nothing"
+
 echo "sample_database: $count pictures, read back by Palm::PDB"

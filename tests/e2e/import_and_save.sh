@@ -9,26 +9,16 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
+# shellcheck source=tests/e2e/pictures.sh
+source "$(dirname "$0")/pictures.sh"
 
-e2e_require perl:perl gammu:gammu convert:imagemagick
-perl -MPalm::PDB -MPalm::Raw -e 1 2>/dev/null ||
-  e2e_fail "Palm::PDB is missing: run scripts/setup, which installs the Debian package libpalm-perl"
-palm_pdb=$e2e_here/../peers/palm_pdb.pl
-pattern=$e2e_here/pattern.pl
-
-# make_pattern FILE EXPRESSION: the 72 x 14 picture whose pixel (row $r, column $c) is dark
-# where the Perl expression is true.
-make_pattern() {
-  perl -e 'my $dark = shift;
-    for my $r (0 .. 13) { print map({ my $c = $_; eval($dark) ? "#" : "." } 0 .. 71), "\n" }' \
-    "$2" >"$1"
-}
-make_pattern "$e2e_dir/alpha.txt" '($r + $c) % 5 == 0'
-make_pattern "$e2e_dir/beta.txt" '$c < 36 ? $r < 7 : $r >= 7'
-make_pattern "$e2e_dir/gamma.txt" '$c % 14 == $r'
+e2e_require gammu:gammu convert:imagemagick
+e2e_make_pattern "$e2e_dir/alpha.txt" '($r + $c) % 5 == 0'
+e2e_make_pattern "$e2e_dir/beta.txt" '$c < 36 ? $r < 7 : $r >= 7'
+e2e_make_pattern "$e2e_dir/gamma.txt" '$c % 14 == $r'
 # The imported logo: a frame, so both far corners (0, 0) and (13, 71) are set, and an
 # uneven fill that shows any shift, mirror or transposition.
-make_pattern "$e2e_dir/imported.txt" '$r == 0 || $r == 13 || $c == 0 || $c == 71 || ($r * 7 + $c * 3) % 11 == 0'
+e2e_make_pattern "$e2e_dir/imported.txt" '$r == 0 || $r == 13 || $c == 0 || $c == 71 || ($r * 7 + $c * 3) % 11 == 0'
 
 # The backup database, in a folder with a blank in its name, written by the peer.
 palm_dir="$e2e_dir/Palm Backup"
@@ -37,12 +27,9 @@ database=$palm_dir/LogoferryDB.PDB
 for name in alpha beta gamma; do
   perl "$pattern" record "$name" "$e2e_dir/$name.txt" >"$e2e_dir/$name.record"
 done
-perl "$palm_pdb" write "$database" --name LogoferryDB --type Logo --creator LgFy \
-  --attributes 0x0008 --version 1 --ctime 0xBA975198 --mtime 0xBB01424C --modnum 3 \
-  --seed 0x00400600 --first-id 0x4004D2 \
-  "$e2e_dir/alpha.record" "$e2e_dir/beta.record" "$e2e_dir/gamma.record"
+e2e_write_database "$database" "$e2e_dir/alpha.record" "$e2e_dir/beta.record" "$e2e_dir/gamma.record"
 perl "$palm_pdb" dump "$database" >"$e2e_dir/before.dump"
-printf '%s\n' "$database" >"$e2e_dir/start/Logoscope.ini"
+e2e_point_at "$database" "$e2e_dir/start"
 
 # The operator logo: ImageMagick makes a one-bit BMP of the pattern, gammu the NOL file.
 perl "$pattern" pbm "$e2e_dir/imported.txt" >"$e2e_dir/imported.pbm"

@@ -6,31 +6,19 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
+# shellcheck source=tests/e2e/pictures.sh
+source "$(dirname "$0")/pictures.sh"
 
-e2e_require perl:perl convert:imagemagick
-perl -MPalm::PDB -MPalm::Raw -e 1 2>/dev/null ||
-  e2e_fail "Palm::PDB is missing: run scripts/setup, which installs the Debian package libpalm-perl"
-palm_pdb=$e2e_here/../peers/palm_pdb.pl
-pattern=$e2e_here/pattern.pl
-
-# make_pattern FILE EXPRESSION: the 72 x 14 picture whose pixel (row $r, column $c) is dark
-# where the Perl expression is true.
-make_pattern() {
-  perl -e 'my $dark = shift;
-    for my $r (0 .. 13) { print map({ my $c = $_; eval($dark) ? "#" : "." } 0 .. 71), "\n" }' \
-    "$2" >"$1"
-}
-make_pattern "$e2e_dir/stored.txt" '$r == $c % 14'
+e2e_require convert:imagemagick
+e2e_make_pattern "$e2e_dir/stored.txt" '$r == $c % 14'
 # Both far corners set, and an uneven fill that shows any shift, mirror or transposition.
-make_pattern "$e2e_dir/logo.txt" '($r == 0 && $c < 5) || ($r == 13 && $c > 66) || ($r * 5 + $c * 3) % 13 == 0'
+e2e_make_pattern "$e2e_dir/logo.txt" '($r == 0 && $c < 5) || ($r == 13 && $c > 66) || ($r * 5 + $c * 3) % 13 == 0'
 
 mkdir -p "$e2e_dir/start" "$e2e_dir/files"
 database=$e2e_dir/start/LogoferryDB.PDB
 perl "$pattern" record stored "$e2e_dir/stored.txt" >"$e2e_dir/stored.record"
-perl "$palm_pdb" write "$database" --name LogoferryDB --type Logo --creator LgFy \
-  --attributes 0x0008 --version 1 --ctime 0xBA975198 --mtime 0xBB01424C --modnum 3 \
-  --seed 0x00400600 --first-id 0x4004D2 "$e2e_dir/stored.record"
-printf '%s\n' "$database" >"$e2e_dir/start/Logoscope.ini"
+e2e_write_database "$database" "$e2e_dir/stored.record"
+e2e_point_at "$database" "$e2e_dir/start"
 
 # ImageMagick paints the pattern black on the phone green #66CC66 and writes the GIF.
 perl "$pattern" pbm "$e2e_dir/logo.txt" >"$e2e_dir/logo.pbm"

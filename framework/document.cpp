@@ -29,7 +29,10 @@ bool CDocument::OnOpenDocument(const std::string& path) {
   const bool regular = std::filesystem::is_regular_file(path, error) && !error;
   QFile file(QFile::decodeName(path.c_str()));
   if (!regular || !file.open(QIODevice::ReadOnly)) {
-    AfxMessageBox(framework::texts::kFailedToOpenDocument);
+    const CWinApp* app = AfxGetApp();
+    AfxMessageBox(app != nullptr
+                      ? app->AboutFileBeingOpened(framework::texts::kFailedToOpenDocument)
+                      : std::string(framework::texts::kFailedToOpenDocument));
     return false;
   }
   DeleteContents();

@@ -79,10 +79,22 @@ void CWinApp::OpenDocumentFiles(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     // A message of an earlier open may have ended the program, or closed the window.
     if (IsEnding() || main_frame_ == nullptr) {
-      return;
+      break;
+    }
+    if (paths.size() > 1) {
+      opening_one_of_several_ = path;
     }
     OpenDocumentFile(path);
   }
+  opening_one_of_several_.clear();
+}
+
+std::string CWinApp::AboutFileBeingOpened(std::string_view text) const {
+  if (opening_one_of_several_.empty()) {
+    return std::string(text);
+  }
+  return std::filesystem::path(opening_one_of_several_).filename().string() + ": " +
+         std::string(text);
 }
 
 void CWinApp::SetRegistryKey(std::string_view key) {

@@ -67,6 +67,10 @@ class CWinApp : public CCmdTarget {
   // told by its open and the next path is still opened. Files named on the command line and
   // files dropped on the main window both come here. Stops when the program is ending.
   void OpenDocumentFiles(const std::vector<std::string>& paths);
+  // A message told about the file being opened: while OpenDocumentFiles opens one of several
+  // files, text after that file's name without its folder ("photo.jpg: text"), so that the
+  // user knows which file it was; at any other time text as it is.
+  [[nodiscard]] std::string AboutFileBeingOpened(std::string_view text) const;
   void AddToRecentFileList(const std::string& path);
 
   [[nodiscard]] CWnd* GetMainWnd() const;
@@ -99,6 +103,7 @@ class CWinApp : public CCmdTarget {
   CFrameWnd* main_frame_ = nullptr;
   std::vector<std::string> arguments_;
   std::vector<std::string> open_when_started_;
+  std::string opening_one_of_several_;  // while OpenDocumentFiles opens more than one file
   std::optional<int> end_status_;
   bool running_ = false;
 };

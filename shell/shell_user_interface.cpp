@@ -58,7 +58,10 @@ void ShellUserInterface::RepaintPreview() {
 }
 
 void ShellUserInterface::ShowMessage(std::string_view text) {
-  AfxMessageBox(logo::Windows1252ToUtf8(text));
+  // Of several files dropped or named on the command line, the one whose import failed.
+  const CWinApp* app = AfxGetApp();
+  const std::string shown = logo::Windows1252ToUtf8(text);
+  AfxMessageBox(app != nullptr ? app->AboutFileBeingOpened(shown) : shown);
 }
 
 bool ShellUserInterface::AskYesNo(std::string_view text) {

@@ -9,7 +9,9 @@
 // - RefreshMenuBar redraws the menu bar; RepaintPreview repaints the main window and its view
 //   at once, invalidating and erasing all of it.
 // - ShowMessage is the framework's message box, AskYesNo the same with Yes and No
-//   (MB_YESNO), ChooseFileToOpen its open-file dialog.
+//   (MB_YESNO), ChooseFileToOpen its open-file dialog. A message told while one of several
+//   files (dropped, or named on the command line) is imported starts with that file's name:
+//   "photo.jpg: No valid Pix file."; the import of a single file tells the text alone.
 #pragma once
 
 #include <optional>

@@ -3,9 +3,13 @@
 #include <QAction>
 #include <QActionEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
+#include <QList>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRect>
+#include <QScreen>
 #include <QSize>
 #include <QString>
 #include <QWidgetAction>
@@ -14,6 +18,46 @@
 #include "framework/qt/long_popup_list.h"
 
 namespace framework::detail {
+
+namespace {
+
+// Home and End in an open popup of the ordinary kind highlight its first and its last entry
+// that can be chosen, as in the list a popup becomes when it does not fit; Qt's menu has no
+// such keys of its own.
+class HomeAndEndKeys : public QObject {
+ public:
+  explicit HomeAndEndKeys(QMenu& menu) : QObject(&menu), menu_(menu) {
+    menu.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &menu_ || event->type() != QEvent::KeyPress) {
+      return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool home = key->key() == Qt::Key_Home;
+    if ((!home && key->key() != Qt::Key_End) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    const QList<QAction*> actions = menu_.actions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+      QAction* action = actions[home ? i : actions.size() - 1 - i];
+      if (!action->isSeparator() && action->isEnabled() && action->isVisible() &&
+          qobject_cast<QWidgetAction*>(action) == nullptr) {
+        menu_.setActiveAction(action);
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QMenu& menu_;
+};
+
+}  // namespace
 
 MenuBinding::MenuBinding(const CMenu& menu, QMenuBar& bar, Commands commands)
     : bar_(bar), commands_(std::move(commands)) {
@@ -34,6 +78,7 @@ void MenuBinding::BindPopup(const CMenu& menu, QMenu& qt_menu) {
   // A menu shows its separators where they are; Qt would drop one that opens the menu, such as
   // the one the picture menu starts with.
   qt_menu.setSeparatorsCollapsible(false);
+  new HomeAndEndKeys(qt_menu);  // owned by the menu
   QObject::connect(&qt_menu, &QMenu::aboutToShow, &qt_menu, [this, popup] {
     Sync(*popup);
     if (popup->list != nullptr) {
@@ -79,6 +124,7 @@ void MenuBinding::Sync(Popup& popup) {
     }
     return;
   }
+  const int shown_before = popup.items_shown;
   for (; popup.items_shown < count; ++popup.items_shown) {
     const CMenu::Item& item = popup.menu->ItemAt(popup.items_shown);
     if (item.popup != nullptr) {
@@ -93,6 +139,24 @@ void MenuBinding::Sync(Popup& popup) {
       popup.qt_menu->addAction(action);
     }
   }
+  if (popup.items_shown != shown_before && !popup.has_submenus && !FitsOnScreen(*popup.qt_menu)) {
+    ShowAsList(popup);
+    Sync(popup);
+  }
+}
+
+bool MenuBinding::FitsOnScreen(QMenu& qt_menu) const {
+  // The popup opens under its title in the bar, on the bar's screen. Qt lays a menu taller
+  // than that screen out in columns side by side, and the columns of a long menu run past the
+  // screen's right edge where no mouse reaches them; so the menu's own layout, columns and
+  // all, is measured against the room the screen has for it.
+  const QScreen* screen = bar_.screen();
+  if (screen == nullptr) {
+    return true;
+  }
+  const QSize menu = qt_menu.sizeHint();
+  const QRect room = screen->availableGeometry();
+  return menu.width() <= room.width() && menu.height() <= room.height();
 }
 
 void MenuBinding::ShowAsList(Popup& popup) {

@@ -4,10 +4,13 @@
 // added since it last opened are shown, so a popup of tens of thousands of entries costs
 // nothing until someone opens it. An ordinary popup gets one action per item, each made once
 // and kept, carrying its command number and enabled when the item is not grayed and someone
-// handles its command. A long popup (more than kLongPopupItems items, none of them a submenu)
+// handles its command. A popup without submenus that would not fit its screen as a menu
+// (measured: Qt's own layout of its actions, columns included, against the screen's available
+// area) or that has more than kLongPopupItems items (then without making an action at all)
 // shows its items in one scrolling list instead (LongPopupList), with the same texts, order,
-// command numbers and enabled state. Either way a choice reaches Commands::send through the
-// popup's triggered signal.
+// command numbers and enabled state; it stays a list from then on. Either way a choice reaches
+// Commands::send through the popup's triggered signal, and Home and End move to the first and
+// the last entry that can be chosen.
 #pragma once
 
 #include <cstdint>
@@ -29,9 +32,9 @@ class LongPopupList;
 // with every action already in it, so the first opening of a menu of n actions grows with
 // n * n, and a choice looks through the menu's connections, two per action. Up to this many
 // entries both still cost less than a user notices (the figures are in docs/performance.md),
-// and up to there the real menu is kept, with everything a menu does (mnemonics, submenus,
-// accessibility). A menu that long is many screens tall, where a scrolling list serves better
-// anyway.
+// and up to there the real menu is kept wherever it fits the screen, with everything a menu
+// does (mnemonics, submenus, accessibility). A menu that long is many screens tall, where a
+// scrolling list serves better anyway.
 inline constexpr int kLongPopupItems = 2048;
 
 class MenuBinding {
@@ -63,6 +66,8 @@ class MenuBinding {
   void BindPopup(const CMenu& menu, QMenu& qt_menu);
   void Sync(Popup& popup);
   void ShowAsList(Popup& popup);
+  // Whether the popup, as its actions lay it out, fits the screen it opens on.
+  [[nodiscard]] bool FitsOnScreen(QMenu& qt_menu) const;
   void OnTriggered(const Popup& popup, QAction& action);
 
   QMenuBar& bar_;

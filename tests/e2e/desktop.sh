@@ -90,14 +90,21 @@ e2e_alive() {
   kill -0 "$1" 2>/dev/null
 }
 
-# Starts Xvfb on a display number it finds free itself, and openbox on it; exports DISPLAY.
+# e2e_start_desktop [WIDTHxHEIGHT]: starts Xvfb with a screen of that size (default
+# 1024x768) at 24 bits, on a display number it finds free itself, and openbox on it; exports
+# DISPLAY and sets e2e_screen_width and e2e_screen_height.
 e2e_start_desktop() {
+  local size=${1:-1024x768}
+  [[ $size =~ ^([1-9][0-9]*)x([1-9][0-9]*)$ ]] ||
+    e2e_fail "e2e_start_desktop takes a screen size such as 1280x800, not '$size'"
+  e2e_screen_width=${BASH_REMATCH[1]}
+  e2e_screen_height=${BASH_REMATCH[2]}
   e2e_require Xvfb:xvfb openbox:openbox xdotool:xdotool xprop:x11-utils import:imagemagick \
     convert:imagemagick
 
   # -displayfd: Xvfb picks the first free display and writes its number once it accepts
   # clients, so parallel tests never collide and nobody guesses when it is ready.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
     3>"$e2e_dir/display" >"$e2e_dir/xvfb.log" 2>&1 &
   local xvfb_pid=$!
   e2e_pids+=("$xvfb_pid")
@@ -116,7 +123,7 @@ e2e_start_desktop() {
   e2e_wait 30 "Xvfb to start" e2e_xvfb_ready
   DISPLAY=":$(cat "$e2e_dir/display")"
   export DISPLAY
-  e2e_log "X server on $DISPLAY"
+  e2e_log "X server on $DISPLAY, screen $size"
 
   # The program must reach this server only, through X, with settings of its own.
   unset WAYLAND_DISPLAY

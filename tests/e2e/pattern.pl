@@ -9,6 +9,9 @@
 #   pattern.pl hex NAME PATTERN        that record's bytes as lowercase hex
 #   pattern.pl text HEX                the pattern of a record given as hex (as above, or
 #                                      as palm_pdb.pl dump prints its data)
+#   pattern.pl series COUNT DIR        COUNT pictures that each show their number: for i from
+#                                      0, DIR/i.txt the pattern and DIR/i.record the record
+#                                      named "p<i>"
 # Exit status 0 on success, 1 for a pattern of the wrong shape, 2 for bad usage.
 use strict;
 use warnings;
@@ -40,6 +43,26 @@ sub record_bytes {
   return pack('a32', $name) . picture_bytes(@rows);
 }
 
+# Picture i of a series: its number as 12 bars of 6 columns, bit 11 leftmost, a bar dark
+# where its bit is set, and row 13 dark under every bar, so that no two pictures look alike.
+sub series_pattern {
+  my ($number) = @_;
+  return map {
+    my $row = $_;
+    join '', map {
+      my $bit = 11 - int($_ / 6);
+      ($_ % 6 < 5 && ($row == 13 || (($number >> $bit) & 1))) ? '#' : '.'
+    } 0 .. $WIDTH - 1
+  } 0 .. $HEIGHT - 1;
+}
+
+sub write_file {
+  my ($path, $bytes) = @_;
+  open(my $out, '>:raw', $path) or die "cannot write $path: $!\n";
+  print $out $bytes;
+  close $out or die "cannot write $path: $!\n";
+}
+
 my $command = shift @ARGV // '';
 my $ok = eval {
   binmode STDOUT;
@@ -56,9 +79,16 @@ my $ok = eval {
     my $bits = unpack('B*', substr(pack('H*', $ARGV[0]), 32));
     $bits =~ tr/10/#./;
     print map { substr($bits, $_ * $WIDTH, $WIDTH) . "\n" } 0 .. $HEIGHT - 1;
+  } elsif ($command eq 'series' && @ARGV == 2 && $ARGV[0] =~ /^[0-9]+$/ && $ARGV[0] <= 4096) {
+    my ($count, $dir) = @ARGV;
+    for my $number (0 .. $count - 1) {
+      my @rows = series_pattern($number);
+      write_file("$dir/$number.txt", join('', map { "$_\n" } @rows));
+      write_file("$dir/$number.record", record_bytes("p$number", @rows));
+    }
   } else {
     print STDERR "usage: pattern.pl pbm PATTERN | record NAME PATTERN | hex NAME PATTERN"
-               . " | text HEX\n";
+               . " | text HEX | series COUNT DIR\n";
     exit 2;
   }
   1;

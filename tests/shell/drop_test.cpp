@@ -1,13 +1,16 @@
 // Files dropped on the main window, and several files named on the command line: each local
-// file is imported in order exactly as File > Open imports it, a failure is told and the next
-// file is still imported, and a drop of anything else does nothing.
+// file is imported in order exactly as File > Open imports it, a failure is told, naming its
+// file when there are several, and the next file is still imported; a drop of anything else
+// does nothing.
 #include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QUrl>
+#include <filesystem>
 
 #include "res/resource.h"
 #include "shell/program_state.h"
@@ -18,7 +21,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr char kNoValidPix[] = "message [Logoscope] No valid Pix file.";
+// What the window says of a file it cannot import, named when it is one of several.
+std::string NoValidPix(const std::string& name = "") {
+  return "message [Logoscope] " + (name.empty() ? "" : name + ": ") + "No valid Pix file.";
+}
 
 // A plain PBM of picture: a picture file, not a Nokia file.
 std::string PbmOf(const logo::LogoBitmap& picture) {
@@ -78,12 +84,49 @@ TEST_F(DropTest, EachDroppedFileIsOpenedInOrderAndAFailureStopsNothing) {
   answerer_.Then(ModalAnswerer::PressOk());
   EXPECT_EQ(Drop(data), std::make_pair(true, true));
 
-  EXPECT_THAT(answerer_.Seen(), ElementsAre(kNoValidPix));
+  EXPECT_THAT(answerer_.Seen(), ElementsAre(NoValidPix("notes.txt")));
   EXPECT_THAT(Names(), ElementsAre("base", "drawn", "operator"));
   EXPECT_EQ(Program().store.collection.RecordAt(1)->picture, drawn);
   EXPECT_EQ(Caption(), "operator.nol - Logoscope");
   EXPECT_EQ(Preview(), ExpectedPreview(nokia));
   EXPECT_NE(PictureEntry(ID_PICTURE_FIRST + 2), nullptr);
+}
+
+TEST_F(DropTest, EachFailureOfSeveralNamesItsFileInTheOrderDropped) {
+  WriteDatabaseAndSettings({{"base", PictureWith({{0, 0}})}});
+  ASSERT_TRUE(Start());
+  // A photograph cut off after its first bytes is no picture; nor is a lower-case signature.
+  logo_test::WriteFile(Folder() / "photo.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10));
+  std::filesystem::create_directories(Folder() / "from camera");
+  logo_test::WriteFile(Folder() / "from camera" / "cut.nol", "nol: a lower-case signature");
+  const logo::LogoBitmap nokia = PictureWith({{7, 40}, {7, 41}});
+  const std::string nokia_file = WriteNolFile("operator.nol", nokia);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString((Folder() / "photo.jpg").string())),
+                QUrl::fromLocalFile(QString::fromStdString(nokia_file)),
+                QUrl::fromLocalFile(
+                    QString::fromStdString((Folder() / "from camera" / "cut.nol").string()))});
+  answerer_.Then(ModalAnswerer::PressOk());
+  answerer_.Then(ModalAnswerer::PressOk());
+  EXPECT_EQ(Drop(data), std::make_pair(true, true));
+
+  EXPECT_THAT(answerer_.Seen(), ElementsAre(NoValidPix("photo.jpg"), NoValidPix("cut.nol")));
+  EXPECT_THAT(Names(), ElementsAre("base", "operator"));
+  EXPECT_EQ(Caption(), "operator.nol - Logoscope");
+  EXPECT_EQ(Preview(), ExpectedPreview(nokia));
+}
+
+TEST_F(DropTest, OneFileDroppedAloneIsToldAsFileOpenTellsIt) {
+  WriteDatabaseAndSettings({{"base", PictureWith({{0, 0}})}});
+  ASSERT_TRUE(Start());
+  logo_test::WriteFile(Folder() / "notes.txt", "no picture here");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString((Folder() / "notes.txt").string())),
+                QUrl("https://example.org/logo.gif")});
+  answerer_.Then(ModalAnswerer::PressOk());
+  EXPECT_EQ(Drop(data), std::make_pair(true, true));
+  EXPECT_THAT(answerer_.Seen(), ElementsAre(NoValidPix()));
+  EXPECT_THAT(Names(), ElementsAre("base"));
 }
 
 TEST_F(DropTest, ADropOfNoLocalFileIsRefusedAndChangesNothing) {
@@ -111,10 +154,11 @@ TEST_F(DropTest, EveryFileOnTheCommandLineIsImportedInOrderInOneWindow) {
   WriteNolFile("operator.nol", nokia);
   logo_test::WriteFile(Folder() / "notes.txt", "no picture here");
   answerer_.Then(ModalAnswerer::PressOk());
+  answerer_.Then(ModalAnswerer::PressOk());
   std::string caption;
   std::vector<std::string> names;
   int windows = 0;
-  const int status = RunProgram({"drawn.pbm", "notes.txt", "operator.nol"}, [&] {
+  const int status = RunProgram({"drawn.pbm", "notes.txt", "gone.nol", "operator.nol"}, [&] {
     if (Program().store.collection.Count() < 3) {
       return false;
     }
@@ -131,7 +175,10 @@ TEST_F(DropTest, EveryFileOnTheCommandLineIsImportedInOrderInOneWindow) {
   EXPECT_EQ(windows, 1);
   EXPECT_EQ(caption, "operator.nol - Logoscope");
   EXPECT_THAT(names, ElementsAre("a", "drawn", "operator"));
-  EXPECT_THAT(answerer_.Seen(), ElementsAre(kNoValidPix));
+  // The framework's own message for a file that is not there names it too.
+  EXPECT_THAT(answerer_.Seen(),
+              ElementsAre(NoValidPix("notes.txt"),
+                          "message [Logoscope] gone.nol: Failed to open document."));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The picture menu when it holds more entries than an ordinary menu shows well: the same
-// entries in one scrolling list inside the popup, chosen with keys and mouse as a menu's.
+// The picture menu when it holds more entries than an ordinary menu shows well, or more than
+// fit its screen as a menu: the same entries in one scrolling list inside the popup, chosen
+// with keys and mouse as a menu's.
 #include <QAction>
 #include <QApplication>
 #include <QListView>
@@ -303,20 +304,58 @@ TEST_F(LongPictureMenuTest, EntriesWhoseNumbersMeetOtherCommandsStayDisabled) {
   EXPECT_TRUE(answerer_.Seen().empty()) << answerer_.SeenAsOneLine();
 }
 
-TEST_F(LongPictureMenuTest, AMenuThatGrowsLongTurnsIntoTheListAndKeepsGrowing) {
-  // One entry short of a long menu: the ordinary menu, one action per entry and the separator.
-  StartWith(Pictures(kLongPopupItems - 1));
-  EXPECT_EQ(OpenPopup(1).size(), static_cast<std::size_t>(kLongPopupItems));
+TEST_F(LongPictureMenuTest, AMenuTooWideForItsScreenIsTheListWhereEveryEntryIsReached) {
+  // Far fewer entries than a long menu has, but as columns they would run off the screen.
+  constexpr int kEntries = 1100;
+  StartWith(Pictures(kEntries));
+  QListView* list = OpenList();
+  ASSERT_NE(list, nullptr) << "a menu of " << kEntries << " entries is shown as columns";
+  EXPECT_EQ(RowsOf(*list).size(), static_cast<std::size_t>(kEntries + 1));
+  const QRect screen = PictureMenu().screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(PictureMenu().geometry()))
+      << "menu at " << PictureMenu().x() << ", " << PictureMenu().y() << ", "
+      << PictureMenu().width() << " x " << PictureMenu().height() << " on a screen of "
+      << screen.width() << " x " << screen.height();
+  // The last entry that can be chosen, by keyboard and by mouse.
+  Type({Qt::Key_End, Qt::Key_Return});
+  EXPECT_EQ(Preview(), ExpectedPreview(pictures_[1024].picture));
+  ASSERT_TRUE(SendCommand(ID_PICTURE_FIRST));
+  ASSERT_EQ(Program().store.current_picture, pictures_[0].picture);
+  list = OpenList();
+  ASSERT_NE(list, nullptr);
+  Click(*list, 1 + 1024);
+  EXPECT_FALSE(PictureMenu().isVisible());
+  EXPECT_EQ(Program().store.current_picture, pictures_[1024].picture);
+  EXPECT_EQ(Preview(), ExpectedPreview(pictures_[1024].picture));
+}
+
+TEST_F(LongPictureMenuTest, AMenuThatOutgrowsItsScreenTurnsIntoTheListAndKeepsGrowing) {
+  // A menu that fits its screen, as columns: the ordinary menu, one action per entry and the
+  // separator.
+  constexpr int kPicturesThatFit = 80;
+  StartWith(Pictures(kPicturesThatFit));
+  EXPECT_EQ(OpenPopup(1).size(), static_cast<std::size_t>(kPicturesThatFit + 1));
   EXPECT_EQ(PictureMenu().findChild<QListView*>(), nullptr);
 
-  // The second name, far wider than the others, must widen the list and the menu; its euro
-  // sign is no Latin-1 character.
+  // The first import still fits. The second name, far wider than the others, widens every
+  // column past the screen's edge, so the menu turns into the list; the third, wider still,
+  // must widen the list and the menu. The euro sign is no Latin-1 character.
   const logo::LogoBitmap imported = PictureWith({{5, 5}, {6, 6}});
-  for (const std::string name : {"first", "WWWWWWWWWWWWWWWWWWWW\xE2\x82\xAC"}) {
+  const std::vector<std::string> names{"first", "WWWWWWWWWWWWWWWWWWWW\xE2\x82\xAC",
+                                       "WWWWWWWWWWWWWWWWWWWWWWWWWWWW\xE2\x82\xAC"};
+  for (std::size_t import = 0; import < names.size(); ++import) {
+    const std::string& name = names[import];
     answerer_.Then(ModalAnswerer::OpenFile(WriteNolFile(name + ".nol", imported)));
     ASSERT_TRUE(SendCommand(ID_FILE_OPEN));
     QListView* list = OpenList();
-    ASSERT_NE(list, nullptr);
+    if (import == 0) {
+      EXPECT_EQ(list, nullptr) << "a menu that fits its screen is shown as a list";
+      EXPECT_EQ(PictureMenu().actions().size(), kPicturesThatFit + 2);
+      PictureMenu().hide();
+      Settle();
+      continue;
+    }
+    ASSERT_NE(list, nullptr) << name;
     const std::vector<Row> rows = RowsOf(*list);
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(Program().store.collection.Count() + 1));
     EXPECT_TRUE(rows.front().separator);
@@ -327,6 +366,7 @@ TEST_F(LongPictureMenuTest, AMenuThatGrowsLongTurnsIntoTheListAndKeepsGrowing) {
     const int text_width = list->fontMetrics().horizontalAdvance(QString::fromStdString(name));
     EXPECT_GT(list->visualRect(list->model()->index(1, 0)).width(), text_width) << name;
     EXPECT_GT(PictureMenu().width(), text_width) << name;
+    EXPECT_TRUE(PictureMenu().screen()->availableGeometry().contains(PictureMenu().geometry()));
     PictureMenu().hide();
     Settle();
   }

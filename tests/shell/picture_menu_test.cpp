@@ -2,10 +2,13 @@
 // choosing an entry (or sending a picture command) does.
 #include <QAction>
 #include <QKeySequence>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
+#include "framework/qt/menu_items_model.h"
 #include "res/resource.h"
 #include "shell/program_state.h"
 #include "tests/shell/shell_fixture.h"
@@ -13,6 +16,8 @@
 
 namespace shell_test {
 namespace {
+
+using framework::detail::MenuItemsModel;
 
 class PictureMenuTest : public ShellTest {};
 
@@ -114,8 +119,37 @@ TEST_F(PictureMenuTest, APictureCommandWithoutARecordChangesAndRepaintsNothing) 
   EXPECT_FALSE(SendCommand(ID_PICTURE_LAST + 1)) << "past the range, nobody handles it";
 }
 
+TEST_F(PictureMenuTest, HomeAndEndMoveToTheFirstAndLastEntry) {
+  const std::vector<NamedPicture> pictures{{"first", PictureWith({{0, 0}})},
+                                           {"second", PictureWith({{1, 1}})},
+                                           {"third", PictureWith({{2, 2}})}};
+  WriteDatabaseAndSettings(pictures);
+  ASSERT_TRUE(Start());
+  struct Case {
+    std::vector<Qt::Key> keys;
+    std::size_t record;
+  };
+  for (const Case& keys_case : {Case{{Qt::Key_End}, 2}, Case{{Qt::Key_End, Qt::Key_Home}, 0},
+                                Case{{Qt::Key_End, Qt::Key_Up}, 1}}) {
+    QMenu& menu = Popup(1);
+    menu.popup(Window().mapToGlobal(QPoint(0, 0)));
+    Settle();
+    ASSERT_EQ(menu.findChild<QListView*>(), nullptr) << "three entries fit as a menu";
+    std::vector<Qt::Key> keys = keys_case.keys;
+    keys.push_back(Qt::Key_Return);
+    for (Qt::Key key : keys) {
+      QTest::keyClick(menu.windowHandle(), key);
+      Settle();
+    }
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(Program().store.current_picture, pictures[keys_case.record].picture)
+        << "after " << keys_case.keys.size() << " keys ending " << keys_case.keys.back();
+  }
+}
+
 TEST_F(PictureMenuTest, EntriesPastTheRangeAreDisabled) {
-  // 1,027 pictures: entries 0..1,024 have commands 38000..39024, the last two none.
+  // 1,027 pictures: entries 0..1,024 have commands 38000..39024, the last two none. As a menu
+  // they would not fit this screen, so the popup shows them in its list.
   std::vector<NamedPicture> pictures;
   for (int index = 0; index < 1027; ++index) {
     pictures.push_back({"p" + std::to_string(index), PictureWith({{index % logo::kPictureHeight,
@@ -123,19 +157,30 @@ TEST_F(PictureMenuTest, EntriesPastTheRangeAreDisabled) {
   }
   WriteDatabaseAndSettings(pictures);
   ASSERT_TRUE(Start());
-  const std::vector<Entry> entries = EntriesOf(OpenPopup(1));
-  ASSERT_EQ(entries.size(), 1028u);
-  EXPECT_EQ(entries[1], (Entry{"p0", ID_PICTURE_FIRST, true}));
-  EXPECT_EQ(entries[1025], (Entry{"p1024", ID_PICTURE_LAST, true}));
-  EXPECT_EQ(entries[1026], (Entry{"p1025", ID_PICTURE_LAST + 1, false}));
-  EXPECT_EQ(entries[1027], (Entry{"p1026", ID_PICTURE_LAST + 2, false}));
+  QMenu& menu = Popup(1);
+  menu.popup(Window().mapToGlobal(QPoint(0, 0)));
+  Settle();
+  const QListView* list = menu.findChild<QListView*>();
+  ASSERT_NE(list, nullptr);
+  const QAbstractItemModel& rows = *list->model();
+  ASSERT_EQ(rows.rowCount(), 1028);
+  const auto entry = [&rows](int row) {
+    const QModelIndex index = rows.index(row, 0);
+    return Entry{index.data(MenuItemsModel::kMenuTextRole).toString().toStdString(),
+                 index.data(MenuItemsModel::kCommandRole).toUInt(),
+                 (index.flags() & Qt::ItemIsEnabled) != 0};
+  };
+  EXPECT_EQ(entry(1), (Entry{"p0", ID_PICTURE_FIRST, true}));
+  EXPECT_EQ(entry(1025), (Entry{"p1024", ID_PICTURE_LAST, true}));
+  EXPECT_EQ(entry(1026), (Entry{"p1025", ID_PICTURE_LAST + 1, false}));
+  EXPECT_EQ(entry(1027), (Entry{"p1026", ID_PICTURE_LAST + 2, false}));
+  menu.hide();
+  Settle();
 
   // A disabled entry cannot be chosen; were its number sent anyway, nobody would handle it.
-  EXPECT_FALSE(PictureEntry(ID_PICTURE_LAST + 1)->isEnabled());
   EXPECT_FALSE(SendCommand(ID_PICTURE_LAST + 1));
   EXPECT_EQ(Program().store.current_picture, pictures[0].picture);
-  PictureEntry(ID_PICTURE_LAST)->trigger();
-  Settle();
+  EXPECT_TRUE(SendCommand(ID_PICTURE_LAST));
   EXPECT_EQ(Program().store.current_picture, pictures[1024].picture);
 }
 

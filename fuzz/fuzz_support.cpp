@@ -78,6 +78,22 @@ Bytes ReadBytes(const std::filesystem::path& path) {
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+StoreBeforeImport::StoreBeforeImport() {
+  earlier.SetPixel(7, 9);
+  store.collection.AppendRecord("earlier", earlier);
+  shown.bytes.fill(0xFF);
+  store.current_picture = shown;
+}
+
+bool StoreBeforeImport::KeepsEarlierRecord() const {
+  const LogoRecord* first = store.collection.RecordAt(0);
+  return first != nullptr && first->Name() == "earlier" && first->picture == earlier;
+}
+
+bool StoreBeforeImport::Unchanged() const {
+  return store.collection.Count() == 1 && KeepsEarlierRecord() && store.current_picture == shown;
+}
+
 void Fail(std::string_view condition, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: invariant failed: %.*s\n", file, line,
                static_cast<int>(condition.size()), condition.data());

@@ -58,15 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path path = logo::fuzzing::ScratchFolder() / "fuzzed.logo.nol";
   logo::fuzzing::WriteBytes(path, input);
 
-  // A store that already holds a record and shows a picture, so that a refused file can be
-  // seen to leave both alone.
-  logo::LogoStore store;
-  LogoBitmap earlier;
-  earlier.SetPixel(7, 9);
-  store.collection.AppendRecord("earlier", earlier);
-  LogoBitmap all_dark;
-  all_dark.bytes.fill(0xFF);
-  store.current_picture = all_dark;
+  logo::fuzzing::StoreBeforeImport before;
+  logo::LogoStore& store = before.store;
 
   logo_test::RecordingUserInterface ui;
   const bool imported = logo::ImportGraphicFile(path.string(), store, ui);
@@ -76,8 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!imported);
     FUZZ_CHECK(ui.calls == std::vector<std::string>{"ShowMessage " +
                                                     std::string(logo::messages::kNoValidPixFile)});
-    FUZZ_CHECK(store.collection.Count() == 1);
-    FUZZ_CHECK(store.current_picture == all_dark);
+    FUZZ_CHECK(before.Unchanged());
     return 0;
   }
   const LogoBitmap expected = ExpectedPicture(input, header_size);
@@ -85,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(ui.calls == (std::vector<std::string>{"AddPictureMenuItem fuzzed", "RefreshMenuBar"}));
   FUZZ_CHECK(store.current_picture == expected);
   FUZZ_CHECK(store.collection.Count() == 2);
-  FUZZ_CHECK(store.collection.RecordAt(0)->picture == earlier);
+  FUZZ_CHECK(before.KeepsEarlierRecord());
   FUZZ_CHECK(store.collection.RecordAt(1)->Name() == "fuzzed");
   FUZZ_CHECK(store.collection.RecordAt(1)->picture == expected);
   return 0;

@@ -45,15 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const images::PictureFileReading reading = images::ReadPictureFile(path.string());
 
-  // A store that already holds a record and shows a picture, so that a refused file can be
-  // seen to leave both alone.
-  logo::LogoStore store;
-  LogoBitmap earlier;
-  earlier.SetPixel(7, 9);
-  store.collection.AppendRecord("earlier", earlier);
-  LogoBitmap all_dark;
-  all_dark.bytes.fill(0xFF);
-  store.current_picture = all_dark;
+  logo::fuzzing::StoreBeforeImport before;
+  logo::LogoStore& store = before.store;
 
   logo_test::RecordingUserInterface ui;
   const bool imported = images::ImportPictureFile(path.string(), store, ui);
@@ -63,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(reading.failure == logo::messages::kNoValidPixFile ||
                IsSizeMessage(reading.failure));
     FUZZ_CHECK(ui.calls == std::vector<std::string>{"ShowMessage " + reading.failure});
-    FUZZ_CHECK(store.collection.Count() == 1);
-    FUZZ_CHECK(store.current_picture == all_dark);
+    FUZZ_CHECK(before.Unchanged());
     FUZZ_CHECK(!logo::HasNokiaSignature(input));
     return 0;
   }
@@ -72,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(ui.calls == (std::vector<std::string>{"AddPictureMenuItem fuzzed", "RefreshMenuBar"}));
   FUZZ_CHECK(store.current_picture == *reading.picture);
   FUZZ_CHECK(store.collection.Count() == 2);
-  FUZZ_CHECK(store.collection.RecordAt(0)->picture == earlier);
+  FUZZ_CHECK(before.KeepsEarlierRecord());
   FUZZ_CHECK(store.collection.RecordAt(1)->Name() == "fuzzed");
   FUZZ_CHECK(store.collection.RecordAt(1)->picture == *reading.picture);
   if (logo::HasNokiaSignature(input)) {

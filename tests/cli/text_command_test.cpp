@@ -3,26 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/lettered_pictures.h"
 
 namespace cli_test {
 namespace {
-
-// "RETRO" over "GSM" in the small font, centred: 14 rows, two lines of 7.
-constexpr std::string_view kRetroGsm =
-    "........................###..####..###.###...##.........................\n"
-    "........................#..#.#......#..#..#.#..#........................\n"
-    "........................#..#.###....#..#..#.#..#........................\n"
-    "........................###..#......#..###..#..#........................\n"
-    "........................#.#..#......#..#.#..#..#........................\n"
-    "........................#..#.####...#..#..#..##.........................\n"
-    "........................................................................\n"
-    "..............................##...##..#..#.............................\n"
-    ".............................#..#.#..#.####.............................\n"
-    ".............................#.....#...####.............................\n"
-    ".............................#.##...#..#..#.............................\n"
-    ".............................#..#.#..#.#..#.............................\n"
-    "..............................###..##..#..#.............................\n"
-    "........................................................................\n";
 
 using TextCommand = CliFixture;
 
@@ -31,7 +15,7 @@ TEST_F(TextCommand, AppendsTheLetteredPictureNamedByItsText) {
   ASSERT_EQ(added.status, 0) << added.err;
   EXPECT_EQ(added.err, "");
   const CliResult shown = Run({"show", "{DB}", "3"});
-  EXPECT_EQ(shown.out, kRetroGsm);
+  EXPECT_EQ(shown.out, logo_test::kRetroGsmInTheSmallFont);
   const CliResult listed = Run({"list", "{DB}"});
   EXPECT_EQ(listed.out, "0\tBlank\n1\tDark\n2\tCaf\xC3\xA9\n3\tRETRO GSM\n");
   EXPECT_EQ(logo_test::ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
@@ -61,7 +45,7 @@ TEST_F(TextCommand, NameOptionAlignmentAndFont) {
 TEST_F(TextCommand, DryRunPrintsThePictureAndWritesNothing) {
   const CliResult dry = Run({"text", "{DB}", "RETRO", "GSM", "--dry-run"});
   EXPECT_EQ(dry.status, 0) << dry.err;
-  EXPECT_EQ(dry.out, kRetroGsm);
+  EXPECT_EQ(dry.out, logo_test::kRetroGsmInTheSmallFont);
   EXPECT_EQ(logo_test::ReadFile(DatabasePath()), db_bytes_);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak"));
 }

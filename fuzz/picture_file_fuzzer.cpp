@@ -3,19 +3,24 @@
 // PBM/PGM/PPM and XBM; our own for the Nokia files, NLM, OTB and WBMP).
 //
 // Besides crashes and sanitizer reports, it fails on a wrong outcome. The lower-level reading
-// and the import agree. A refused file is told once, with "No valid Pix file." or the size
-// message naming the file and a size other than 72 x 14, and changes nothing. An imported
-// file gets the menu entry, the menu-bar refresh and the record the import makes from the
-// file name, with the picture the reading gave; a Nokia file gets exactly the picture the
-// Nokia reader gives.
+// and the import agree, and so does RecognisedPictureKind, from the first bytes alone: a file
+// it names no kind is refused with "No valid Pix file.". A refused file is told once, with
+// "No valid Pix file." or the size message naming the file and a size other than 72 x 14, and
+// changes nothing. An imported file gets the menu entry, the menu-bar refresh and the record
+// the import makes from the file name, with the picture the reading gave; a Nokia file gets
+// exactly the picture the Nokia reader gives.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "images/formats/picture_format.h"
+#include "images/formats/picture_formats.h"
 #include "images/import_picture_file.h"
 #include "images/picture_file.h"
 #include "logo/graphic_file.h"
@@ -44,6 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   logo::fuzzing::WriteBytes(path, input);
 
   const images::PictureFileReading reading = images::ReadPictureFile(path.string());
+  // The kind named without reading is the kind the import read by, from the first bytes alone.
+  const std::optional<images::FileKind> kind = images::RecognisedPictureKind(input, size);
+  FUZZ_CHECK(images::RecognisedPictureKind(input.first(std::min(size, images::kRecognitionBytes)),
+                                           size) == kind);
+  FUZZ_CHECK(kind.has_value() || reading.failure == logo::messages::kNoValidPixFile);
 
   logo::fuzzing::StoreBeforeImport before;
   logo::LogoStore& store = before.store;

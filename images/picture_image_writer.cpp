@@ -5,6 +5,8 @@
 #include <QImageWriter>
 #include <algorithm>
 
+#include "images/quiet_image_libraries.h"
+
 namespace images {
 
 std::optional<std::vector<std::uint8_t>> EncodePictureImage(const logo::LogoBitmap& picture,
@@ -25,6 +27,8 @@ std::optional<std::vector<std::uint8_t>> EncodePictureImage(const logo::LogoBitm
     std::copy(first, first + logo::kPictureRowBytes, image.scanLine(row));
   }
 
+  // A failure is the value returned; libpng says nothing of it on standard error.
+  const QuietImageLibraries quiet(format == PictureImageFormat::kPng);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format == PictureImageFormat::kPng ? "png" : "bmp");

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "images/quiet_image_libraries.h"
 #include "logo/picture_fit.h"
 
 namespace images {
@@ -49,6 +50,7 @@ QImage Canvas(const std::optional<PictureSize>& size) {
 }  // namespace
 
 DecodedPicture DecodeWithQt(QIODevice& device, const QtDecoding& decoding) {
+  const QuietImageLibraries quiet(decoding.writes_to_standard_error);
   QImageReader reader(&device, decoding.reader);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);

@@ -6,7 +6,9 @@
 // asked for the size first; a width or height above logo::kLargestPictureSide is refused
 // without decoding. A pixel is dark when it is opaque (alpha
 // at least half) and its luminance (0.299 R + 0.587 G + 0.114 B) is below half; everything
-// else is background. An animated picture gives its first frame.
+// else is background. An animated picture gives its first frame. What Qt's reader says of
+// the file on its own (libpng's warnings among them) never reaches standard error: the
+// outcome says it.
 #pragma once
 
 #include <QByteArray>

@@ -54,6 +54,10 @@ struct QtDecoding {
   // every pixel colour 0, that the reader is to draw into (it must draw into that one image,
   // or the file is refused, since the pixels it skipped would be undefined).
   std::optional<PictureSize> canvas;
+  // True when the library under Qt's reader writes its complaints to standard error itself,
+  // past Qt's messages (libpng does), so that standard error is to stand on /dev/null while
+  // it decodes.
+  bool writes_to_standard_error = false;
 };
 
 struct FormatReading {
@@ -74,7 +78,10 @@ struct FormatReading {
   }
   static FormatReading DecodeWithQt(const char* reader, bool size_checked = false,
                                     std::optional<PictureSize> canvas = std::nullopt) {
-    return {Outcome::kDecodeWithQt, {}, {reader, size_checked, canvas}, {}};
+    return DecodeWithQt(QtDecoding{reader, size_checked, canvas, false});
+  }
+  static FormatReading DecodeWithQt(QtDecoding qt) {
+    return {Outcome::kDecodeWithQt, {}, std::move(qt), {}};
   }
   static FormatReading Damaged() { return {}; }
   static FormatReading Unreadable() { return {Outcome::kUnreadable, {}, {}, {}}; }
@@ -91,6 +98,11 @@ struct PictureFormat {
 
 // True when either side is above logo::kLargestPictureSide.
 bool IsBeyondSizeLimit(PictureSize size);
+
+// Reads the file's bytes from offset into `into`: from file.bytes when they hold them, else
+// from file.fd. The number read (fewer at the file's end), or nothing on a read error.
+std::optional<std::size_t> ReadFileBytes(const FileStart& file, std::uint64_t offset,
+                                         std::span<std::uint8_t> into);
 
 // True when bytes begins with signature.
 bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view signature);

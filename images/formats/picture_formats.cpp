@@ -29,4 +29,13 @@ const PictureFormat* PictureFormatOf(const FileStart& file) {
   return nullptr;
 }
 
+std::optional<FileKind> RecognisedPictureKind(std::span<const std::uint8_t> start,
+                                              std::uint64_t file_size) {
+  const PictureFormat* format = PictureFormatOf(FileStart{start, file_size});
+  if (format == nullptr) {
+    return std::nullopt;
+  }
+  return format->kind;
+}
+
 }  // namespace images

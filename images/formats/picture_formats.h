@@ -10,11 +10,22 @@
 // guess, since some (TGA, for one) take almost any bytes.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
+
 #include "images/formats/picture_format.h"
 
 namespace images {
 
 // The format of file, or nullptr when it is none of them. Looks at file.bytes only.
 const PictureFormat* PictureFormatOf(const FileStart& file);
+
+// The kind of the picture file whose first bytes are start (at least kRecognitionBytes of
+// them, or the whole file) and whose length is file_size, as the import decides it; nothing
+// when the import reads no such kind. A file of a kind may still be damaged: only reading it
+// tells.
+std::optional<FileKind> RecognisedPictureKind(std::span<const std::uint8_t> start,
+                                              std::uint64_t file_size);
 
 }  // namespace images

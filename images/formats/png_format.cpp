@@ -1,14 +1,11 @@
 #include "images/formats/png_format.h"
 
-#include <sys/types.h>
-
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <optional>
 
 #include "logo/byte_order.h"
-#include "logo/posix_file.h"
 
 namespace images {
 namespace {
@@ -27,16 +24,13 @@ DeclaredLengths CheckPngChunkLengths(std::span<const std::uint8_t> first_bytes, 
   std::uint64_t at = kSignatureBytes;
   while (at + kChunkHeaderBytes <= file_size) {
     std::array<std::uint8_t, kChunkHeaderBytes> header{};
-    if (at + kChunkHeaderBytes <= first_bytes.size()) {
-      std::memcpy(header.data(), first_bytes.data() + at, header.size());
-    } else {
-      const std::optional<std::size_t> got = logo::ReadUpTo(fd, static_cast<off_t>(at), header);
-      if (!got) {
-        return DeclaredLengths::kUnreadable;
-      }
-      if (*got != header.size()) {
-        return DeclaredLengths::kBeyondFile;  // the file shrank while it was read
-      }
+    const std::optional<std::size_t> got =
+        ReadFileBytes(FileStart{first_bytes, file_size, fd}, at, header);
+    if (!got) {
+      return DeclaredLengths::kUnreadable;
+    }
+    if (*got != header.size()) {
+      return DeclaredLengths::kBeyondFile;  // the file shrank while it was read
     }
     const std::uint64_t data_bytes = logo::DecodeFixed32(std::span(header).first<4>());
     const std::uint64_t end = at + kChunkHeaderBytes + data_bytes + kChunkCrcBytes;
@@ -76,7 +70,11 @@ FormatReading ReadPng(const FileStart& file) {
     case DeclaredLengths::kUnreadable:
       return FormatReading::Unreadable();
   }
-  return FormatReading::DecodeWithQt("png", declared.has_value());
+  // libpng writes its errors to standard error itself.
+  return FormatReading::DecodeWithQt(QtDecoding{.reader = "png",
+                                                .size_checked = declared.has_value(),
+                                                .canvas = std::nullopt,
+                                                .writes_to_standard_error = true});
 }
 
 }  // namespace

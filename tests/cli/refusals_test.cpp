@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/picture_headers.h"
 
 namespace cli_test {
 namespace {
@@ -21,6 +22,12 @@ class Refusals : public CliFixture {
     CliFixture::SetUp();
     logo_test::WriteFile(dir_ / "short.PDB", logo_test::Bytes(77, 0));
     logo_test::WriteFile(dir_ / "text.txt", "not a picture\n");
+    // A 0 x 0 screen that Qt's reader would take from its 5,790 x 5,790 frame.
+    logo_test::WriteFile(dir_ / "zero.gif",
+                         logo_test::GifWithFrame(0, 0, logo_test::GifFrame{0, 0, 5790, 5790}));
+    // A header whose CRC libpng reports on standard error through Qt.
+    logo_test::WriteFile(dir_ / "damaged.png",
+                         logo_test::WithPngCrcBroken(logo_test::PngHeaderOnly(72, 14), "IHDR"));
     std::filesystem::create_directory(dir_ / "folder");
   }
 
@@ -223,6 +230,11 @@ TEST_F(Refusals, MissingPicturesEndWithStatus1) {
        "000000000000000000000000003."},
       {{"show", "{DIR}/text.txt"}, 1, "logoscope-cli: {DIR}/text.txt: No valid Pix file."},
       {{"show", "{DIR}/missing.nol"}, 1, "logoscope-cli: {DIR}/missing.nol: Couldn't open file."},
+      {{"show", "{DIR}/zero.gif"},
+       1,
+       "logoscope-cli: {DIR}/zero.gif: zero.gif is 5790 x 5790 pixels; a Logoferry picture is "
+       "72 x 14."},
+      {{"show", "{DIR}/damaged.png"}, 1, "logoscope-cli: {DIR}/damaged.png: No valid Pix file."},
   });
 }
 

@@ -14,6 +14,7 @@
 #include "tests/images/picture_sources.h"
 #include "tests/support/database_builder.h"
 #include "tests/support/files.h"
+#include "tests/support/picture_headers.h"
 #include "tests/support/recording_user_interface.h"
 #include "tests/support/store_watching_interface.h"
 #include "tests/support/test_pictures.h"
@@ -24,29 +25,12 @@ namespace {
 using images::ImportPictureFile;
 
 using logo_test::AllDarkPicture;
-using logo_test::AppendBigEndian;
 using logo_test::Bytes;
+using logo_test::PngHeaderOnly;
 using logo_test::RecordingUserInterface;
 using logo_test::ScratchFolder;
 using logo_test::StoreWatchingInterface;
 using logo_test::WriteFile;
-
-// The PNG signature and an IHDR chunk declaring width x height (8-bit grey), with a correct
-// CRC, and nothing after it: the tools refuse to make such a file.
-Bytes PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
-  Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  AppendBigEndian(png, 13, 4);
-  const std::size_t type_at = png.size();
-  for (char c : std::string("IHDR")) {
-    png.push_back(static_cast<std::uint8_t>(c));
-  }
-  AppendBigEndian(png, width, 4);
-  AppendBigEndian(png, height, 4);
-  png.insert(png.end(), {8, 0, 0, 0, 0});
-  const auto crc = crc32(0, png.data() + type_at, static_cast<uInt>(png.size() - type_at));
-  AppendBigEndian(png, crc, 4);
-  return png;
-}
 
 // A store that already holds a record and shows a picture, so a failure can be seen to leave
 // both alone.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <span>
 #include <variant>
 #include <vector>
 
+#include "logo/contents_checksum.h"
 #include "logo/database_location.h"
 #include "logo/messages.h"
 #include "logo/posix_file.h"
@@ -15,27 +17,6 @@
 
 namespace logo {
 namespace {
-
-// Continues checksum over the bytes of fd from begin up to end or the end of the file,
-// whichever comes first; nothing on a read error.
-std::optional<std::uint32_t> ContinueChecksumOfRange(int fd, off_t begin, off_t end,
-                                                     std::uint32_t checksum) {
-  std::array<std::uint8_t, 64 * 1024> buffer{};
-  while (begin < end) {
-    const auto want = std::min<std::size_t>(buffer.size(), static_cast<std::size_t>(end - begin));
-    const std::optional<std::size_t> got =
-        ReadUpTo(fd, begin, std::span<std::uint8_t>(buffer).first(want));
-    if (!got) {
-      return std::nullopt;
-    }
-    checksum = ContinueChecksum(checksum, std::span<const std::uint8_t>(buffer).first(*got));
-    if (*got < want) {
-      break;
-    }
-    begin += static_cast<off_t>(*got);
-  }
-  return checksum;
-}
 
 // What reading a database yields when it succeeds.
 struct DatabaseContents {
@@ -46,45 +27,44 @@ struct DatabaseContents {
 
 enum class ReadDatabaseError { kCouldNotRead, kTooShort, kTooLarge };
 
+// The first read's size: all of a small database, or the prefix, the list and the first
+// records of a larger one. Its records are moved to the start of the room they were read
+// into, which costs little at this size.
+constexpr std::size_t kFirstReadBytes = 16 * 1024;
+
 // The database at path: its header and every whole record from the end of its record list
 // to the end of the file, read straight into the records' storage. Fails when the path is
 // not a regular file that opens and reads to its end (a directory, a FIFO, a device, a read
 // error), or when the file is too short for the header and the count.
+//
+// One pass from the start of the file to the end it had when it was opened, each read into
+// the room left in the collection's last block, so that every byte is moved once and the
+// checksum a later save compares is taken while the bytes are in the cache. What a read
+// brings before the first record (the header, the count, the list and the gap) is dropped from
+// the room; a long list is read on its own, in pieces, so that the reads after it begin at a
+// record. A read ends at a whole record or at the end of the file, where a partial record is
+// not one.
 std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string& path,
                                                                DatabaseUse use) {
-  const bool take_checksum = use == DatabaseUse::kToEdit;
   const FileForReading opened = OpenForReading(path);
   if (opened.result != OpenResult::kOpened) {
     return ReadDatabaseError::kCouldNotRead;
   }
   const FileDescriptor& file = opened.file;
   const struct stat& status = opened.status;
-  std::array<std::uint8_t, kDatabasePrefixBytes> prefix{};
-  const std::optional<std::size_t> prefix_size = ReadUpTo(file.Get(), 0, prefix);
-  if (!prefix_size) {
-    return ReadDatabaseError::kCouldNotRead;
+  // The file as its status describes it: bytes another program appends while it is read
+  // belong to a later state of the file, which a save tells apart by its size and times.
+  // Reading no further than this also spares the read that would only find the end.
+  const off_t end = status.st_size;
+  std::optional<ContentsChecksum> checksum;
+  if (use == DatabaseUse::kToEdit) {
+    checksum.emplace();
   }
-  if (*prefix_size < prefix.size()) {
-    return ReadDatabaseError::kTooShort;
-  }
-  DatabaseContents contents;
-  std::copy_n(prefix.begin(), kDatabaseHeaderBytes, contents.header.begin());
-  std::uint32_t checksum = take_checksum ? ContinueChecksum(0, prefix) : 0;
 
-  // The count in the header does not limit the records: they run to the end of the file, and
-  // a list reaching past the end leaves none.
-  auto offset = static_cast<off_t>(RecordsOffset(StoredRecordCount(prefix)));
-  // The list and the gap are not used, but they are part of what a later save compares.
-  if (take_checksum) {
-    const std::optional<std::uint32_t> through_list =
-        ContinueChecksumOfRange(file.Get(), kDatabasePrefixBytes, offset, checksum);
-    if (!through_list) {
-      return ReadDatabaseError::kCouldNotRead;
-    }
-    checksum = *through_list;
-  }
-  // Each read fills the room left in the collection's last block, which holds whole records,
-  // so only the end of the file leaves a partial record, and that is not one.
+  DatabaseContents contents;
+  off_t read_at = 0;
+  off_t records_at = 0;      // known once the prefix has arrived
+  off_t checksummed_to = 0;  // the part of the file the checksum holds
   while (true) {
     // The records' storage is the one thing the load allocates as the file goes on; a file
     // larger than the memory at hand is told as such instead of ending the program.
@@ -94,20 +74,51 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
     } catch (const std::bad_alloc&) {
       return ReadDatabaseError::kTooLarge;
     }
-    const std::optional<std::size_t> got = ReadUpTo(file.Get(), offset, room);
+    std::size_t want =
+        std::min(room.size(), static_cast<std::size_t>(std::max<off_t>(end - read_at, 0)));
+    if (read_at == 0) {
+      want = std::min(want, kFirstReadBytes);
+    } else if (read_at < records_at) {
+      want = std::min(want, static_cast<std::size_t>(records_at - read_at));
+    }
+    const std::optional<std::size_t> got = ReadUpTo(file.Get(), read_at, room.first(want));
     if (!got) {
       return ReadDatabaseError::kCouldNotRead;
     }
-    if (take_checksum) {
-      checksum = ContinueChecksum(checksum, room.first(*got));
+    std::span<std::uint8_t> bytes = room.first(*got);
+    if (read_at == 0) {
+      if (bytes.size() < kDatabasePrefixBytes) {
+        return ReadDatabaseError::kTooShort;
+      }
+      const auto prefix = bytes.first<kDatabasePrefixBytes>();
+      std::copy_n(prefix.begin(), kDatabaseHeaderBytes, contents.header.begin());
+      // The count in the header does not limit the records: they run to the end of the
+      // file, and a list reaching past the end leaves none.
+      records_at = static_cast<off_t>(RecordsOffset(StoredRecordCount(prefix)));
     }
-    contents.records.CommitStoredRecords(*got / kRecordBytes);
-    if (*got < room.size()) {
-      contents.identity =
-          IdentityOf(status, take_checksum ? std::optional(checksum) : std::nullopt);
+    // Only the first read can end inside a record, which the next read begins with again;
+    // the checksum takes each byte once.
+    if (checksum) {
+      const auto already =
+          std::min(static_cast<std::size_t>(checksummed_to - read_at), bytes.size());
+      checksum->Add(bytes.subspan(already));
+      checksummed_to = std::max(checksummed_to, read_at + static_cast<off_t>(*got));
+    }
+    const bool at_end = *got < want || read_at + static_cast<off_t>(*got) >= end;
+
+    const auto before_records = static_cast<std::size_t>(
+        std::clamp<off_t>(records_at - read_at, 0, static_cast<off_t>(*got)));
+    bytes = bytes.subspan(before_records);
+    const std::size_t whole = bytes.size() / kRecordBytes;
+    if (before_records > 0 && whole > 0) {
+      std::memmove(room.data(), bytes.data(), whole * kRecordBytes);
+    }
+    contents.records.CommitStoredRecords(whole);
+    if (at_end) {
+      contents.identity = IdentityOf(status, checksum ? checksum->Value() : std::nullopt);
       return contents;
     }
-    offset += static_cast<off_t>(*got);
+    read_at += static_cast<off_t>(before_records + whole * kRecordBytes);
   }
 }
 

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <string_view>
 
 #include "logo/messages.h"
 #include "logo/posix_file.h"
@@ -37,31 +39,34 @@ class NotedWorkingDirectory {
 std::optional<std::string> ReadSettings() {
   // Only a regular file holds a path; anything else there (a folder, a FIFO) reads as an
   // empty line, which the load then reports.
-  FileForReading opened = OpenForReading(kSettingsFileName);
+  const FileForReading opened = OpenForReading(kSettingsFileName);
   if (opened.result == OpenResult::kCouldNotOpen) {
     return std::nullopt;
   }
   if (opened.result == OpenResult::kNotRegularFile) {
     return std::string();
   }
-  // The C library's stream rather than a C++ one: it is read at every start, and this is
-  // the lighter of the two to set up for one short line.
-  std::FILE* settings = ::fdopen(opened.file.Get(), "r");
-  if (settings == nullptr) {
-    return std::string();
-  }
-  opened.file.Release();
-  char* line = nullptr;
-  std::size_t capacity = 0;
-  const ssize_t length = ::getline(&line, &capacity, settings);
+  // Read by the piece up to the first line break, with no stream to set up: it is read at
+  // every start, and its one short line arrives with the first read.
   std::string path;
-  if (length > 0) {
-    path.assign(line, static_cast<std::size_t>(length));
-  }
-  std::free(line);
-  std::fclose(settings);
-  if (!path.empty() && path.back() == '\n') {
-    path.pop_back();
+  std::array<char, 512> piece;  // left unset: the read fills it
+  while (true) {
+    const ssize_t got = ::read(opened.file.Get(), piece.data(), piece.size());
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      return std::string();  // part of a path could name another file
+    }
+    if (got == 0) {
+      break;
+    }
+    const std::string_view read(piece.data(), static_cast<std::size_t>(got));
+    const std::size_t line_break = read.find('\n');
+    path.append(read.substr(0, line_break));
+    if (line_break != std::string_view::npos) {
+      break;
+    }
   }
   if (!path.empty() && path.back() == '\r') {
     path.pop_back();

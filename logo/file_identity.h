@@ -4,7 +4,7 @@
 // Device, inode, size and modification time (to the nanosecond) change with nearly every
 // write, but not with all: the kernel takes file times from a clock that advances in ticks of
 // a few milliseconds, and a program that rewrites a file in place at the same size keeps its
-// inode. A checksum of the whole contents closes that gap.
+// inode. A checksum of the whole contents (contents_checksum.h) closes that gap.
 #pragma once
 
 #include <sys/stat.h>
@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 namespace logo {
 
@@ -24,17 +23,13 @@ struct FileIdentity {
   std::int64_t modified_nanoseconds = 0;
   // Nothing when it was not taken (a load only to read): such an identity is never that of
   // a file a save finds, so a save after it asks.
-  std::optional<std::uint32_t> checksum;
+  std::optional<std::uint64_t> checksum;
 
   bool operator==(const FileIdentity&) const = default;
 };
 
-// The checksum of contents, continuing from checksum (0 to begin with): feeding a file in
-// pieces, in order, gives the checksum of the whole.
-std::uint32_t ContinueChecksum(std::uint32_t checksum, std::span<const std::uint8_t> contents);
-
 // The identity of the file status describes, whose whole contents have the given checksum
 // (nothing when it was not taken).
-FileIdentity IdentityOf(const struct stat& status, std::optional<std::uint32_t> checksum);
+FileIdentity IdentityOf(const struct stat& status, std::optional<std::uint64_t> checksum);
 
 }  // namespace logo

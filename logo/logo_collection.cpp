@@ -1,5 +1,6 @@
 #include "logo/logo_collection.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <type_traits>
@@ -76,6 +77,16 @@ void LogoCollection::CommitStoredRecords(std::size_t count) {
     first[i].ClearAfterName();
   }
   count_ += count;
+}
+
+std::vector<std::span<const std::uint8_t>> LogoCollection::StoredRuns() const {
+  std::vector<std::span<const std::uint8_t>> runs;
+  runs.reserve(blocks_.size());
+  for (std::size_t first = 0; first < count_; first += kBlockRecords) {
+    const std::size_t records = std::min(kBlockRecords, count_ - first);
+    runs.emplace_back(reinterpret_cast<const std::uint8_t*>(&At(first)), records * kRecordBytes);
+  }
+  return runs;
 }
 
 const LogoRecord* LogoCollection::RecordAt(std::int64_t index) const {

@@ -79,6 +79,10 @@ class LogoCollection {
   [[nodiscard]] std::span<std::uint8_t> FreeTailBytes();
   void CommitStoredRecords(std::size_t count);
 
+  // The records' stored forms back to back, in collection order, as a few long runs of bytes
+  // (one a block), for writing them out without visiting each record.
+  [[nodiscard]] std::vector<std::span<const std::uint8_t>> StoredRuns() const;
+
   // The record at index, counting from 0; nullptr for a negative index or one at or past
   // the end, and for every index of an empty collection.
   [[nodiscard]] const LogoRecord* RecordAt(std::int64_t index) const;

@@ -5,6 +5,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "logo/contents_checksum.h"
 #include "logo/in_place_file_writer.h"
 #include "logo/posix_file.h"
 
@@ -63,31 +65,51 @@ std::optional<std::filesystem::path> FileBehindLinks(const std::string& path) {
   return std::nullopt;
 }
 
+// Bytes that are read into memory before anything looks at them: a vector of them is not
+// cleared first, which for a large file would be one more pass over all of its bytes.
+struct UnsetByte {
+  std::uint8_t value;
+  UnsetByte() {}  // leaves value unset: the read sets it
+};
+static_assert(sizeof(UnsetByte) == 1);
+
 // The file as it is before the write: its status and whole contents.
 struct OldFile {
   FileDescriptor fd;
   struct stat status {};
-  std::vector<std::uint8_t> contents;
+  std::vector<UnsetByte> buffer;
+  std::size_t size = 0;
+
+  [[nodiscard]] std::span<const std::uint8_t> Contents() const {
+    return {reinterpret_cast<const std::uint8_t*>(buffer.data()), size};
+  }
 };
 
-// Reads all of fd from the start, whatever its size says, since the file may be growing.
-bool ReadWhole(int fd, off_t size_hint, std::vector<std::uint8_t>& contents) {
-  constexpr std::size_t kMoreRoom = 64 * 1024;
+// Reads all of the old file from the start, whatever its size says, since the file may be
+// growing; each piece joins the checksum while it is still in the cache. False on a read
+// error or when the memory is not there.
+bool ReadWhole(OldFile& old_file, ContentsChecksum& checksum) {
+  constexpr std::size_t kPiece = 256 * 1024;
   try {
-    contents.resize(static_cast<std::size_t>(size_hint) + 1);
-    std::size_t size = 0;
+    old_file.buffer.resize(static_cast<std::size_t>(old_file.status.st_size) + 1);
     while (true) {
+      const std::size_t room = old_file.buffer.size() - old_file.size;
+      const std::span<std::uint8_t> piece(
+          reinterpret_cast<std::uint8_t*>(old_file.buffer.data()) + old_file.size,
+          std::min(room, kPiece));
       const std::optional<std::size_t> got =
-          ReadUpTo(fd, static_cast<off_t>(size), std::span<std::uint8_t>(contents).subspan(size));
+          ReadUpTo(old_file.fd.Get(), static_cast<off_t>(old_file.size), piece);
       if (!got) {
         return false;
       }
-      size += *got;
-      if (size < contents.size()) {
-        contents.resize(size);
+      checksum.Add(piece.first(*got));
+      old_file.size += *got;
+      if (*got < piece.size()) {
         return true;
       }
-      contents.resize(size + kMoreRoom);
+      if (old_file.size == old_file.buffer.size()) {
+        old_file.buffer.resize(old_file.size + kPiece);
+      }
     }
   } catch (const std::bad_alloc&) {
     return false;
@@ -135,7 +157,7 @@ FileDescriptor MakeTemporaryBeside(const std::filesystem::path& target, std::str
 // old file's owner and group) and nothing was changed: the caller then writes in place.
 std::optional<ReplaceFileOutcome> ReplaceByRename(
     const std::filesystem::path& target, const struct stat* old_status,
-    const std::function<bool(const WritePiece&)>& produce, std::uint32_t checksum) {
+    const std::function<bool(const WritePiece&)>& produce, std::uint64_t checksum) {
   const std::filesystem::path folder = target.parent_path();
   std::string temporary;
   FileDescriptor fd = MakeTemporaryBeside(target, temporary);
@@ -181,8 +203,8 @@ std::optional<ReplaceFileOutcome> ReplaceByRename(
 }
 
 ReplaceFileOutcome WriteIntoOldFile(OldFile& old_file, std::span<const std::uint8_t> contents,
-                                    std::uint32_t checksum) {
-  switch (WriteInPlace(old_file.fd.Get(), old_file.contents, contents)) {
+                                    std::uint64_t checksum) {
+  switch (WriteInPlace(old_file.fd.Get(), old_file.Contents(), contents)) {
     case InPlaceWriteResult::kWritten:
       break;
     case InPlaceWriteResult::kKeptOldContents:
@@ -231,16 +253,17 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
     if (!S_ISREG(old_file.status.st_mode)) {
       return Outcome(ReplaceFileResult::kCouldNotCreate);
     }
-    if (!ReadWhole(old_file.fd.Get(), old_file.status.st_size, old_file.contents)) {
+    ContentsChecksum old_checksum;
+    if (!ReadWhole(old_file, old_checksum)) {
       return Outcome(ReplaceFileResult::kCouldNotWrite);
     }
-    old_identity = IdentityOf(old_file.status, ContinueChecksum(0, old_file.contents));
+    old_identity = IdentityOf(old_file.status, old_checksum.Value());
   }
-  if (may_replace && !may_replace(old_identity ? &*old_identity : nullptr, old_file.contents)) {
+  if (may_replace && !may_replace(old_identity ? &*old_identity : nullptr, old_file.Contents())) {
     return Outcome(ReplaceFileResult::kDeclined);
   }
 
-  const std::uint32_t checksum = ContinueChecksum(0, contents);
+  const std::uint64_t checksum = ChecksumOf(contents);
   const auto write_whole = [contents](const WritePiece& write) { return write(contents); };
   if (!exists) {
     return *ReplaceByRename(*target, nullptr, write_whole, checksum);

@@ -389,11 +389,11 @@ TEST_F(EveryFailingCall, LoadThroughTheSettingsFileKeepsBothFiles) {
                       messages[0] == messages::kCouldNotReadDatabase)
               << messages[0];
         });
-    // The settings file is read through the C library's stream, whose own reads and writes
-    // inside it are not interposed; its opening and closing are.
+    // The settings file is read with plain reads and written through the C library's stream,
+    // whose own writes inside it are not interposed; its opening and closing are.
     const std::vector<const char*> calls_reached =
         first_run ? std::vector<const char*>{"open", "fopen", "fclose", "fstat", "pread"}
-                  : std::vector<const char*>{"open", "fstat", "fdopen", "fclose", "pread"};
+                  : std::vector<const char*>{"open", "fstat", "read", "close", "pread"};
     for (const char* call : calls_reached) {
       EXPECT_TRUE(failed.contains(call)) << call;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "logo/contents_checksum.h"
 #include "logo/graphic_file.h"
 #include "logo/messages.h"
 #include "tests/logo/database_fixture.h"
@@ -131,28 +132,41 @@ TEST_F(BackupDatabase, RecordListReachingPastTheEndLeavesNoRecordsAndKeepsTheHea
 
 // The records are read in pieces into blocks of 512: every byte must arrive whether the
 // records end inside a block, just past one or exactly at its end (where the next record,
-// imported, must follow the last one loaded), with a partial record after them.
+// imported, must follow the last one loaded), with a partial record after them. The first read
+// ends inside a record, the list of 12,000 is longer than a block and arrives in pieces before
+// the records, and the list of 65,535 describes fewer records than it counts. However the
+// pieces fall, the checksum the load takes in passing is that of the whole file, so a save
+// right after the load finds the file unchanged.
 TEST_F(BackupDatabase, LargeDatabasesArriveByteForByteAcrossBlocks) {
-  for (std::size_t n : {512u, 513u, 1025u}) {
-    SCOPED_TRACE(n);
+  struct Case {
+    std::uint16_t count;
+    std::size_t records;
+  };
+  for (const Case& c :
+       {Case{512, 512}, Case{513, 513}, Case{1025, 1025}, Case{12000, 12000}, Case{65535, 3000}}) {
+    SCOPED_TRACE(c.count);
     Restart();
     std::vector<StoredRecord> records;
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < c.records; ++i) {
       names.push_back("r" + std::to_string(i));
       records.push_back(MakeStoredRecord(names.back(), static_cast<std::uint8_t>(i)));
     }
-    WriteFile(DatabasePath(),
-              DatabaseFile(SampleHeader(), static_cast<std::uint16_t>(n), records, 157));
+    const Bytes file = DatabaseFile(SampleHeader(), c.count, records, 157);
+    WriteFile(DatabasePath(), file);
 
     ASSERT_TRUE(Load());
     EXPECT_EQ(StoredFormsOf(store_.collection), records);
     EXPECT_EQ(ui_.calls, LoadCalls(names));
+    struct stat status {};
+    ASSERT_EQ(::stat(DatabasePath().c_str(), &status), 0);
+    EXPECT_EQ(state_.file_as_known, IdentityOf(status, ChecksumOf(file)));
 
     const StoredRecord imported = MakeStoredRecord("imported", 7);
     store_.collection.AppendRecord(LogoRecord::FromStoredForm(imported));
-    ASSERT_NE(store_.collection.RecordAt(static_cast<std::int64_t>(n)), nullptr);
-    EXPECT_EQ(store_.collection.RecordAt(static_cast<std::int64_t>(n))->StoredForm(), imported);
+    const auto next = static_cast<std::int64_t>(c.records);
+    ASSERT_NE(store_.collection.RecordAt(next), nullptr);
+    EXPECT_EQ(store_.collection.RecordAt(next)->StoredForm(), imported);
   }
 }
 

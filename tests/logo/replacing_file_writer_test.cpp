@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "logo/contents_checksum.h"
 #include "tests/logo/scratch_file_system.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
@@ -64,9 +65,35 @@ TEST_F(ReplacingFileWriter, LoneFileIsReplacedByANewOneAndTheCheckSeesTheOld) {
   EXPECT_EQ(ReadFile(DatabasePath()), kNew);
   const struct stat after = StatusOf(DatabasePath());
   EXPECT_NE(after.st_ino, before.st_ino) << "a replacement is a new file";
-  EXPECT_EQ(seen, IdentityOf(before, ContinueChecksum(0, kOld)));
-  EXPECT_EQ(outcome.written, IdentityOf(after, ContinueChecksum(0, kNew)));
+  EXPECT_EQ(seen, IdentityOf(before, ChecksumOf(kOld)));
+  EXPECT_EQ(outcome.written, IdentityOf(after, ChecksumOf(kNew)));
   EXPECT_EQ(NamesIn(dir_.Path()), std::vector<std::string>{"LogoferryDB.PDB"});
+}
+
+// The old file is read in pieces: one larger than several of them, and not a whole number of
+// them, reaches the check whole, with the checksum of all its bytes.
+TEST_F(ReplacingFileWriter, LargeOldFileReachesTheCheckWholeWithTheChecksumOfAllItsBytes) {
+  Bytes old(600 * 1024 + 7);
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    old[i] = static_cast<std::uint8_t>(i * 131 + i / 4096);
+  }
+  WriteFile(DatabasePath(), old);
+  const struct stat before = StatusOf(DatabasePath());
+  FileIdentity seen{};
+  Bytes seen_contents;
+  EXPECT_EQ(ReplaceFileContents(
+                DatabasePath(), kNew,
+                [&](const FileIdentity* old_file, std::span<const std::uint8_t> old_contents) {
+                  if (old_file != nullptr) {
+                    seen = *old_file;
+                  }
+                  seen_contents.assign(old_contents.begin(), old_contents.end());
+                  return true;
+                })
+                .result,
+            ReplaceFileResult::kReplaced);
+  EXPECT_EQ(seen_contents, old);
+  EXPECT_EQ(seen, IdentityOf(before, ChecksumOf(old)));
 }
 
 TEST_F(ReplacingFileWriter, RefusedByTheCheckWritesNothing) {
@@ -109,7 +136,7 @@ TEST_F(ReplacingFileWriter, FileWithASecondHardLinkIsWrittenInPlace) {
     const struct stat after = StatusOf(DatabasePath());
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_nlink, 2u);
-    EXPECT_EQ(outcome.written, IdentityOf(after, ContinueChecksum(0, contents)));
+    EXPECT_EQ(outcome.written, IdentityOf(after, ChecksumOf(contents)));
     EXPECT_EQ(NamesIn(dir_.Path()), (std::vector<std::string>{"LogoferryDB.PDB", "second"}));
   }
 }

@@ -1,5 +1,7 @@
 #include "framework/menu.h"
 
+#include <utility>
+
 std::unique_ptr<CMenu> CMenu::FromResource(const MenuResource& resource) {
   auto menu = std::make_unique<CMenu>();
   menu->AppendResourceItems(resource.popups);
@@ -29,17 +31,16 @@ CMenu* CMenu::GetSubMenu(int position) const {
   return items_[static_cast<std::size_t>(position)].popup.get();
 }
 
-bool CMenu::AppendMenu(unsigned flags, std::uint16_t command, std::string_view text) {
+bool CMenu::AppendMenu(unsigned flags, std::uint16_t command, std::string text) {
   if ((flags & MF_POPUP) != 0) {
     return false;  // popups come through AppendPopup, which makes the popup's menu
   }
-  Item item;
-  item.flags = flags;
-  if ((flags & MF_SEPARATOR) == 0) {
-    item.command = command;
-    item.text = std::string(text);
+  // Made where it is kept, so that the text moves once.
+  if ((flags & MF_SEPARATOR) != 0) {
+    items_.emplace_back(flags, std::uint16_t{0}, std::string(), nullptr);
+  } else {
+    items_.emplace_back(flags, command, std::move(text), nullptr);
   }
-  items_.push_back(std::move(item));
   return true;
 }
 

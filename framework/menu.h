@@ -36,8 +36,9 @@ class CMenu {
 
   // The popup at position, counting from 0; nullptr when that item is not a popup.
   [[nodiscard]] CMenu* GetSubMenu(int position) const;
-  // Appends a text item (MF_STRING, optionally MF_GRAYED) or a separator (MF_SEPARATOR).
-  bool AppendMenu(unsigned flags, std::uint16_t command = 0, std::string_view text = {});
+  // Appends a text item (MF_STRING, optionally MF_GRAYED) or a separator (MF_SEPARATOR). The
+  // text is taken over as it is: a menu may be given tens of thousands of them at start.
+  bool AppendMenu(unsigned flags, std::uint16_t command = 0, std::string text = {});
 
   [[nodiscard]] int GetMenuItemCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] const Item& ItemAt(int position) const {

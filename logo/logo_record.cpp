@@ -1,6 +1,8 @@
 #include "logo/logo_record.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace logo {
 
@@ -20,9 +22,34 @@ LogoRecord LogoRecord::FromStoredForm(std::span<const std::uint8_t, kRecordBytes
   return record;
 }
 
+namespace {
+
+// The length of the name in a name field: the bytes before its first zero, all 32 when it
+// has none. A load asks this twice for every record, so the field is looked at eight bytes at
+// a time. In a word w, ~(((w & 0x7F..7F) + 0x7F..7F) | w | 0x7F..7F) has the high bit set in
+// exactly the bytes that are zero (no carry crosses a byte), whatever the byte order.
+std::size_t NameLength(const std::array<std::uint8_t, kNameFieldBytes>& field) {
+  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+  for (std::size_t at = 0; at < kNameFieldBytes; at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, field.data() + at, sizeof word);
+    if (const std::uint64_t zeros = ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+        zeros != 0) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(zeros)
+                                                                 : std::countl_zero(zeros);
+      return at + static_cast<std::size_t>(bit / 8);
+    }
+  }
+  return kNameFieldBytes;
+}
+static_assert(kNameFieldBytes % sizeof(std::uint64_t) == 0);
+
+}  // namespace
+
 void LogoRecord::ClearAfterName() {
-  const auto end = std::find(name_field.begin(), name_field.end(), std::uint8_t{0});
-  std::fill(end, name_field.end(), std::uint8_t{0});
+  const std::size_t length = NameLength(name_field);
+  std::fill(name_field.begin() + static_cast<std::ptrdiff_t>(length), name_field.end(),
+            std::uint8_t{0});
 }
 
 std::string LogoRecord::Name() const {
@@ -30,11 +57,7 @@ std::string LogoRecord::Name() const {
 }
 
 std::string_view LogoRecord::NameView() const {
-  // A byte-by-byte search: the record has often just been copied in, and a wide vector
-  // search would wait on those stores.
-  const auto end = std::find(name_field.begin(), name_field.end(), std::uint8_t{0});
-  return {reinterpret_cast<const char*>(name_field.data()),
-          static_cast<std::size_t>(end - name_field.begin())};
+  return {reinterpret_cast<const char*>(name_field.data()), NameLength(name_field)};
 }
 
 std::array<std::uint8_t, kRecordBytes> LogoRecord::StoredForm() const {

@@ -20,6 +20,15 @@ constexpr int kPictureMenuPosition = 1;
 
 // The text of a picture-menu entry for a picture name (Windows-1252): UTF-8, '&' doubled.
 std::string PictureMenuText(std::string_view name) {
+  // Most names are plain ASCII without an '&', which are their own text; a start makes one
+  // for every picture of the database, so each byte is looked at without a branch.
+  bool plain = true;
+  for (const char c : name) {
+    plain &= (static_cast<unsigned char>(c) < 0x80) & (c != '&');
+  }
+  if (plain) {
+    return std::string(name);
+  }
   std::string text;
   for (char c : logo::Windows1252ToUtf8(name)) {
     if (c == '&') {

@@ -13,6 +13,7 @@
 #include "bench/sample_files.h"
 #include "bench/silent_user_interface.h"
 #include "logo/backup_database.h"
+#include "logo/database_location.h"
 #include "logo/logo_store.h"
 #include "tests/support/scratch_folder.h"
 
@@ -28,7 +29,9 @@ void RegisterSizes(benchmark::internal::Benchmark* benchmark) {
 // the database; every record joins a fresh collection and gets its menu entry.
 // Floors: the same bytes read with plain buffered I/O (floor), and read and then copied once
 // more into memory of their own (floor_copy), the least that any load must do which keeps
-// the records after the file's buffer is gone.
+// the records after the file's buffer is gone. floor_two_files reads the settings file and
+// then the database plainly: the files the window's load must open, which at 10 pictures
+// is most of its cost.
 void BM_LoadDatabase(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   const logo_test::ScratchFolder folder;
@@ -38,6 +41,9 @@ void BM_LoadDatabase(benchmark::State& state) {
   std::vector<std::uint8_t> buffer(std::filesystem::file_size(database));
   std::vector<std::uint8_t> copy_buffer(buffer.size());
   std::vector<std::uint8_t> kept(buffer.size());
+  // By its name in the working directory, as the load opens it.
+  const std::filesystem::path settings(logo::kSettingsFileName);
+  std::vector<std::uint8_t> settings_buffer(std::filesystem::file_size(settings));
 
   auto store = std::make_unique<logo::LogoStore>();
   logo::DatabaseState database_state;
@@ -51,10 +57,15 @@ void BM_LoadDatabase(benchmark::State& state) {
       },
       [&] { loaded = logo::LoadDatabase(database_state, *store, ui) && loaded; },
       {{"floor", [&] { benchmark::DoNotOptimize(PlainRead(database, buffer)); }},
-       {"floor_copy", [&] {
+       {"floor_copy",
+        [&] {
           const std::size_t got = PlainRead(database, copy_buffer);
           std::copy_n(copy_buffer.begin(), got, kept.begin());
           benchmark::DoNotOptimize(kept.data());
+        }},
+       {"floor_two_files", [&] {
+          benchmark::DoNotOptimize(PlainRead(settings, settings_buffer));
+          benchmark::DoNotOptimize(PlainRead(database, buffer));
         }}});
   if (!loaded || static_cast<std::size_t>(store->collection.Count()) != count) {
     state.SkipWithError("the database did not load");

@@ -16,23 +16,23 @@ std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header,
   const auto count = static_cast<std::size_t>(collection.Count());
   assert(count <= kMaxDatabaseRecords);
   const std::size_t records_offset = RecordsOffset(count);
-  // Every byte is appended once, none cleared first: at 65,535 records the file is 10.9 MB.
+  // The header, the count, the list and the gap are written in place; the records, nearly
+  // all of the file, are appended without being cleared first.
   std::vector<std::uint8_t> file;
   file.reserve(records_offset + kRecordBytes * count);
+  file.resize(records_offset);
 
-  file.insert(file.end(), header.begin(), header.end());
-  std::array<std::uint8_t, kRecordCountBytes> stored_count{};
-  EncodeFixed16(stored_count, static_cast<std::uint16_t>(count));
-  file.insert(file.end(), stored_count.begin(), stored_count.end());
+  const std::span<std::uint8_t> out(file);
+  std::copy(header.begin(), header.end(), out.begin());
+  EncodeFixed16(out.subspan<kDatabaseHeaderBytes, kRecordCountBytes>(),
+                static_cast<std::uint16_t>(count));
   for (std::size_t i = 0; i < count; ++i) {
-    std::array<std::uint8_t, kRecordListEntryBytes> entry{};
-    EncodeFixed32(std::span(entry).first<4>(),
-                  static_cast<std::uint32_t>(records_offset + kRecordBytes * i));
-    EncodeFixed32(std::span(entry).subspan<4, 4>(),
-                  kFirstRecordListValue + static_cast<std::uint32_t>(i));
-    file.insert(file.end(), entry.begin(), entry.end());
+    const std::span<std::uint8_t> entry =
+        out.subspan(kDatabasePrefixBytes + kRecordListEntryBytes * i, kRecordListEntryBytes);
+    EncodeFixed32(entry.first<4>(), static_cast<std::uint32_t>(records_offset + kRecordBytes * i));
+    EncodeFixed32(entry.subspan<4, 4>(), kFirstRecordListValue + static_cast<std::uint32_t>(i));
   }
-  file.insert(file.end(), kRecordListGapBytes, std::uint8_t{0});
+  // The gap's two bytes stay zero.
   // A record in memory is its stored form (logo_collection.cpp), so the records go out as
   // the runs they are kept in.
   for (const std::span<const std::uint8_t> run : collection.StoredRuns()) {

@@ -1,6 +1,7 @@
 #include "shell/shell_user_interface.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "framework/file_dialog.h"
 #include "framework/framework_texts.h"
@@ -18,15 +19,34 @@ namespace {
 // The picture menu is the second popup of the menu bar, after "&File".
 constexpr int kPictureMenuPosition = 1;
 
+// Whether a picture name is plain ASCII without an '&', and so is its own menu text. A start
+// asks this for every picture of the database, so the name is looked at eight bytes at a time:
+// a byte from 0x80 up has its high bit set, and in w ^ 0x26..26 an '&' is a zero byte, which
+// ~(((x & 0x7F..7F) + 0x7F..7F) | x | 0x7F..7F) marks.
+bool IsItsOwnMenuText(std::string_view name) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+  constexpr std::uint64_t kAmpersands = 0x2626262626262626;
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= name.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, name.data() + at, sizeof word);
+    const std::uint64_t x = word ^ kAmpersands;
+    if (((word & kHighBits) | ~(((x & kLowBits) + kLowBits) | x | kLowBits)) != 0) {
+      return false;
+    }
+  }
+  for (; at < name.size(); ++at) {
+    if (static_cast<unsigned char>(name[at]) >= 0x80 || name[at] == '&') {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The text of a picture-menu entry for a picture name (Windows-1252): UTF-8, '&' doubled.
 std::string PictureMenuText(std::string_view name) {
-  // Most names are plain ASCII without an '&', which are their own text; a start makes one
-  // for every picture of the database, so each byte is looked at without a branch.
-  bool plain = true;
-  for (const char c : name) {
-    plain &= (static_cast<unsigned char>(c) < 0x80) & (c != '&');
-  }
-  if (plain) {
+  if (IsItsOwnMenuText(name)) {
     return std::string(name);
   }
   std::string text;

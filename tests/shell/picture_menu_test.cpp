@@ -61,16 +61,26 @@ TEST_F(PictureMenuTest, MenuBarHasItsTextsAndCommands) {
 }
 
 TEST_F(PictureMenuTest, PicturesFollowTheSeparatorInCollectionOrder) {
+  // A name is looked at eight bytes at a time, then byte by byte: the '&' and the bytes from
+  // 0x80 up are in the first eight bytes of one name and after them in another.
   WriteDatabaseAndSettings({{"home", logo::LogoBitmap{}},
                             {"Salt & Pepper", logo::LogoBitmap{}},
-                            {"Caf\xE9 \x80", logo::LogoBitmap{}}});
+                            {"Caf\xE9 \x80", logo::LogoBitmap{}},
+                            {"Cr\xE8me br\xFBl\xE9"
+                             "e",
+                             logo::LogoBitmap{}},
+                            {"Bread and butter &", logo::LogoBitmap{}}});
   ASSERT_TRUE(Start());
   // Names show literally: '&' doubled so that it is no mnemonic; Windows-1252 decoded.
   EXPECT_EQ(EntriesOf(OpenPopup(1)),
             (std::vector<Entry>{{"", 0, true},
                                 {"home", ID_PICTURE_FIRST, true},
                                 {"Salt && Pepper", ID_PICTURE_FIRST + 1, true},
-                                {"Caf\xC3\xA9 \xE2\x82\xAC", ID_PICTURE_FIRST + 2, true}}));
+                                {"Caf\xC3\xA9 \xE2\x82\xAC", ID_PICTURE_FIRST + 2, true},
+                                {"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                 "e",
+                                 ID_PICTURE_FIRST + 3, true},
+                                {"Bread and butter &&", ID_PICTURE_FIRST + 4, true}}));
   QAction* ampersand = PictureEntry(ID_PICTURE_FIRST + 1);
   ASSERT_NE(ampersand, nullptr);
   EXPECT_TRUE(QKeySequence::mnemonic(ampersand->text()).isEmpty());
@@ -81,7 +91,7 @@ TEST_F(PictureMenuTest, PicturesFollowTheSeparatorInCollectionOrder) {
   Settle();
   ASSERT_TRUE(menu.isVisible());
   const QList<QAction*> actions = menu.actions();
-  ASSERT_EQ(actions.size(), 4);
+  ASSERT_EQ(actions.size(), 6);
   ASSERT_TRUE(actions[0]->isSeparator());
   EXPECT_GT(menu.actionGeometry(actions[0]).height(), 0);
   EXPECT_LE(menu.actionGeometry(actions[0]).bottom(), menu.actionGeometry(actions[1]).top());

@@ -4,10 +4,12 @@
 // three bytes or with another signature is refused with "No valid Pix file." and changes
 // nothing; any other file imports, its pixel k (0 to 1,007) being dark exactly when the byte
 // at header + k is present and is '1', with the name, the menu entry and the record that
-// the import makes from the file name.
+// the import makes from the file name. The operator code read from the same file is the two
+// little-endian numbers at bytes 6 to 9 of a NOL file that reaches them, and nothing otherwise.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   logo_test::RecordingUserInterface ui;
   const bool imported = logo::ImportGraphicFile(path.string(), store, ui);
+
+  const std::optional<logo::NetworkCode> code = logo::ReadOperatorLogoCode(path.string());
+  if (input.size() >= 10 && std::string_view(reinterpret_cast<const char*>(data), 3) == "NOL") {
+    FUZZ_CHECK(code == (logo::NetworkCode{static_cast<std::uint16_t>(data[6] | data[7] << 8),
+                                          static_cast<std::uint16_t>(data[8] | data[9] << 8)}));
+  } else {
+    FUZZ_CHECK(!code.has_value());
+  }
 
   const std::size_t header_size = HeaderSizeOf(input);
   if (header_size == 0) {

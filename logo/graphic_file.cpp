@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "logo/byte_order.h"
 #include "logo/graphic_file_layout.h"
 #include "logo/imported_picture.h"
 #include "logo/messages.h"
@@ -90,6 +91,24 @@ bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface&
   }
   AddImportedPicture(path, DecodeNokiaGraphic(read), store, ui);
   return true;
+}
+
+std::optional<NetworkCode> ReadOperatorLogoCode(const std::string& path) {
+  FileForReading opened = OpenForReading(path);
+  if (opened.result != OpenResult::kOpened) {
+    return std::nullopt;
+  }
+  std::array<std::uint8_t, kOperatorCodeOffset + 4> start{};
+  const std::optional<std::size_t> bytes_read = ReadUpTo(opened.file.Get(), 0, start);
+  opened.file.Close();
+  if (bytes_read != start.size() || std::string_view(reinterpret_cast<const char*>(start.data()),
+                                                     kGraphicSignatureBytes) != "NOL") {
+    return std::nullopt;
+  }
+  const auto number_at = [&start](std::size_t offset) {
+    return DecodeFixed16LittleEndian(std::span<const std::uint8_t, 2>(start.data() + offset, 2));
+  };
+  return NetworkCode{number_at(kOperatorCodeOffset), number_at(kOperatorCodeOffset + 2)};
 }
 
 std::string PictureNameFromPath(std::string_view path) {

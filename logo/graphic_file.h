@@ -11,11 +11,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "logo/graphic_file_layout.h"
+#include "logo/graphic_file_writer.h"
 #include "logo/logo_store.h"
 #include "logo/user_interface.h"
 
@@ -38,6 +40,11 @@ LogoBitmap DecodeNokiaGraphic(std::span<const std::uint8_t> start);
 // file."; a signature other than
 // the three: "No valid Pix file.") the user is told why and store and menu are unchanged.
 bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface& ui);
+
+// The operator code of the NOL file at path (the two little-endian numbers after its
+// signature and version), which says the network its logo is for; nothing when path is no
+// regular file that reads, does not begin with "NOL" or ends before the code.
+std::optional<NetworkCode> ReadOperatorLogoCode(const std::string& path);
 
 // The picture name for a path, as single-byte text: the part after the last '/', converted
 // from UTF-8 to Windows-1252 ('?' for a character without a single-byte form; bytes that are

@@ -17,6 +17,8 @@ namespace logo {
 
 inline constexpr std::size_t kGraphicSignatureBytes = 3;
 inline constexpr std::size_t kOperatorLogoHeaderBytes = 20;
+// Where a NOL file's operator code lies: 4 bytes, after the signature and the version.
+inline constexpr std::size_t kOperatorCodeOffset = 6;
 inline constexpr std::size_t kGroupGraphicHeaderBytes = 16;
 inline constexpr std::size_t kGraphicPixelCharacters = kPictureBytes * 8;  // 1,008
 inline constexpr char kDarkPixelCharacter = '1';

@@ -305,3 +305,35 @@ TEST(ImportGraphicFile, OpeningTheSameFileAgainAddsAnotherRecord) {
 
 }  // namespace
 }  // namespace logo
+
+namespace logo {
+namespace {
+
+TEST(ReadOperatorLogoCode, IsTheTwoLittleEndianNumbersAfterTheVersionOfANolFile) {
+  logo_test::ScratchFolder dir;
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::optional<NetworkCode> code;
+  };
+  const std::string version("\x00\x01\x00", 3);
+  for (const Case& c : {
+           Case{"gammu.nol",
+                "NOL" + version + std::string("\x06\x01\x2A\x00", 4) + "\x48",
+                {{262, 42}}},
+           Case{"ten.nol", "NOL" + version + std::string("\x36\x01\x04\x01", 4), {{310, 260}}},
+           Case{"none.nol", "NOL" + version + std::string(4, '\0'), {{0, 0}}},
+           Case{"short.nol", "NOL" + version + std::string("\x06\x01\x2A", 3), std::nullopt},
+           Case{"group.ngg", "NGG" + version + std::string("\x06\x01\x2A\x00", 4), std::nullopt},
+           Case{"lower.nol", "nol" + version + std::string("\x06\x01\x2A\x00", 4), std::nullopt},
+       }) {
+    SCOPED_TRACE(c.name);
+    WriteFile(dir.Path() / c.name, c.bytes);
+    EXPECT_EQ(ReadOperatorLogoCode((dir.Path() / c.name).string()), c.code);
+  }
+  EXPECT_EQ(ReadOperatorLogoCode((dir.Path() / "missing.nol").string()), std::nullopt);
+  EXPECT_EQ(ReadOperatorLogoCode(dir.Path().string()), std::nullopt);
+}
+
+}  // namespace
+}  // namespace logo

@@ -12,6 +12,7 @@
 #include "cli/json_text.h"
 #include "cli/output_settings.h"
 #include "cli/picture_import.h"
+#include "cli/picture_orientation.h"
 #include "cli/progress_line.h"
 #include "cli/terminal_text.h"
 #include "logo/database_layout.h"
@@ -35,6 +36,7 @@ class AddCommand : public Command {
         .add_flag("--json", json_,
                   "With --dry-run, one JSON array of objects {\"file\", \"index\", \"name\"}")
         ->needs(dry_run);
+    AddInvertFlag(subcommand, invert_);
     AddNoBackupFlag(subcommand, backup_);
   }
 
@@ -51,7 +53,7 @@ class AddCommand : public Command {
     for (const std::string& file : files_) {
       EndIfInterrupted(database);
       progress.Update(done++);
-      if (!ImportPicture(file, database.store, ui)) {
+      if (!Import(file, database.store, ui)) {
         return ExitStatus::kFailure;
       }
       // The name is the file's: one a terminal would obey is refused, as rename refuses it.
@@ -76,6 +78,22 @@ class AddCommand : public Command {
   }
 
  private:
+  bool Import(const std::string& file, logo::LogoStore& store, CliUserInterface& ui) const {
+    if (!invert_) {
+      return ImportPicture(file, store, ui);
+    }
+    // Imported on its own first, so that the record is made from the inverted picture under
+    // the name the import gives it.
+    logo::LogoStore imported;
+    if (!ImportPicture(file, imported, ui)) {
+      return false;
+    }
+    const logo::LogoRecord& record = *imported.collection.RecordAt(0);
+    store.current_picture = Oriented(record.picture, invert_);
+    store.collection.AppendRecord(record.NameView(), store.current_picture);
+    return true;
+  }
+
   ExitStatus DryRun(const LoadedDatabase& database, std::int32_t first_added) const {
     // The save would refuse it, so the dry run does too.
     if (static_cast<std::size_t>(database.store.collection.Count()) > logo::kMaxDatabaseRecords) {
@@ -105,6 +123,7 @@ class AddCommand : public Command {
   std::vector<std::string> files_;
   bool dry_run_ = false;
   bool json_ = false;
+  bool invert_ = false;
   Backup backup_ = Backup::kKeep;
 };
 

@@ -23,6 +23,7 @@ std::span<const CommandEntry> CommandTable() {
       CommandEntry{"sheet", "Draw every picture, with its index and name, into one PNG.",
                    DeclareSheet},
       kNewCommand,
+      CommandEntry{"sms", "Print the short messages that carry a picture to a phone.", DeclareSms},
   };
   return kCommands;
 }

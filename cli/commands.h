@@ -20,5 +20,6 @@ std::unique_ptr<Command> DeclareCheck(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareText(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareSheet(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareNew(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareSms(CLI::App& subcommand);
 
 }  // namespace cli

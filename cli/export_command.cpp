@@ -15,6 +15,7 @@
 #include "cli/option_choices.h"
 #include "cli/output_file.h"
 #include "cli/output_settings.h"
+#include "cli/picture_orientation.h"
 #include "cli/progress_line.h"
 #include "logo/replacing_file_writer.h"
 
@@ -38,6 +39,7 @@ class ExportCommand : public Command {
                         ->needs(all_option_),
                     ExportExtensionList());
     options_.Declare(subcommand);
+    AddInvertFlag(subcommand, invert_);
     subcommand.add_flag("--force", force_, "Replace files that exist");
   }
 
@@ -71,7 +73,7 @@ class ExportCommand : public Command {
     if (record == nullptr || !MayReplace(out_, force_)) {
       return ExitStatus::kFailure;
     }
-    if (!Write(record->picture, format, out_)) {
+    if (!Write(*record, format, out_)) {
       return ExitStatus::kFailure;
     }
     ReportDone("wrote picture " + index_.written + " to " + out_);
@@ -101,7 +103,7 @@ class ExportCommand : public Command {
     std::size_t index = 0;
     for (const logo::LogoRecord& record : database.store.collection) {
       progress.Update(index);
-      if (!Write(record.picture, format, paths[index++])) {
+      if (!Write(record, format, paths[index++])) {
         return ExitStatus::kFailure;
       }
     }
@@ -109,10 +111,11 @@ class ExportCommand : public Command {
     return ExitStatus::kSuccess;
   }
 
-  bool Write(const logo::LogoBitmap& picture, const ExportFormat& format,
+  bool Write(const logo::LogoRecord& record, const ExportFormat& format,
              const std::string& path) const {
+    WarnWhenMostlyDark(record.NameView(), record.picture, invert_);
     const std::optional<std::vector<std::uint8_t>> bytes =
-        format.encode(picture, options_.Settings());
+        format.encode(Oriented(record.picture, invert_), options_.Settings());
     if (!bytes ||
         logo::ReplaceFileContents(path, *bytes).result != logo::ReplaceFileResult::kReplaced) {
       ReportFileError(path, "couldn't write the file");
@@ -127,6 +130,7 @@ class ExportCommand : public Command {
   std::string all_dir_;
   std::string format_ = "png";
   bool force_ = false;
+  bool invert_ = false;
   ExportOptions options_;
   CLI::Option* index_option_ = nullptr;
   CLI::Option* out_option_ = nullptr;

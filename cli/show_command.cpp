@@ -9,6 +9,7 @@
 #include "cli/json_text.h"
 #include "cli/picture_drawing.h"
 #include "cli/picture_import.h"
+#include "cli/picture_orientation.h"
 #include "logo/single_byte_text.h"
 
 namespace cli {
@@ -25,6 +26,7 @@ class ShowCommand : public Command {
     subcommand.add_flag("--json", json_,
                         "One JSON object {\"index\", \"name\", \"rows\"}: the picture's 14 rows as "
                         "show draws them (index and name for a picture of a database)");
+    AddInvertFlag(subcommand, invert_);
   }
 
   ExitStatus Run() override {
@@ -34,7 +36,7 @@ class ShowCommand : public Command {
     if (!picture) {
       return ExitStatus::kFailure;
     }
-    const std::string drawing = PictureDrawing(*picture);
+    const std::string drawing = PictureDrawing(Oriented(*picture, invert_));
     const std::string text = json_ ? Json(drawing, of_database) : drawing;
     std::fwrite(text.data(), 1, text.size(), stdout);
     return ExitStatus::kSuccess;
@@ -78,6 +80,7 @@ class ShowCommand : public Command {
 
   DatabaseArgument db_;
   PictureIndex index_;
+  bool invert_ = false;
   CLI::Option* index_option_ = nullptr;
   bool json_ = false;
   // The picture's name as the database holds it, once read.

@@ -170,7 +170,10 @@ TEST_F(Progress, VerboseSaysWhatWasDone) {
            {{"move", "{DB}", "1", "1", "-v"},
             "picture 1 is where it is to go; nothing was written\n"},
            {{"remove", "{DB}", "0", "1", "0", "-v"}, "removed 2 pictures; the database holds 3\n"},
-           {{"export", "-v", "{DB}", "--all", "{DIR}/out"}, "wrote 3 pictures into {DIR}/out\n"},
+           // The all-dark picture is warned of, as export warns of every mostly dark one.
+           {{"export", "-v", "{DB}", "--all", "{DIR}/out"},
+            "logoscope-cli: Dark is mostly dark; if it shows the wrong way round, add --invert.\n"
+            "wrote 3 pictures into {DIR}/out\n"},
            {{"export", "-v", "{DB}", "1", "{DIR}/one.nol"}, "wrote picture 1 to {DIR}/one.nol\n"},
            {{"sheet", "-v", "{DB}", "{DIR}/sheet.png"}, "drew 3 pictures into {DIR}/sheet.png\n"},
            // Success stays silent without it.

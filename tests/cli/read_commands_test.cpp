@@ -94,8 +94,8 @@ TEST(HelpAndVersion, GoToStandardOutput) {
   const CliResult help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  for (const std::string command :
-       {"list", "show", "add", "export", "rename", "remove", "move", "check", "text", "sheet"}) {
+  for (const std::string command : {"list", "show", "add", "export", "rename", "remove", "move",
+                                    "check", "text", "sheet", "sms"}) {
     EXPECT_NE(help.out.find("\n  " + command + " "), std::string::npos) << command;
     const CliResult command_help = RunCli({command, "--help"});
     EXPECT_EQ(command_help.status, 0) << command;

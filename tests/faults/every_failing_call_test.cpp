@@ -5,9 +5,12 @@
 // new one; "may be damaged" only where an in-place write could not be undone either.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <QThreadPool>
 
 #include <filesystem>
 #include <functional>
+#include <latch>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -440,8 +443,17 @@ TEST_F(EveryFailingCall, PictureImportTellsTheFailureAndNeverImportsAPartPicture
       {"mylogo.pbm", {"open", "fstat", "pread"}},
       {"mylogo.pgm", {"open", "fstat", "pread", "read"}},
   };
-  // Qt converts a large picture on its thread pool, whose threads hold descriptors of their
-  // own from their first use on: start them before the descriptors are counted.
+  // Qt converts a large picture on its thread pool, whose threads each hold an eventfd of
+  // their own from their start on. The pool starts a thread whenever none is idle, which on a
+  // busy machine can happen in any run: start every thread it may have and keep them, before
+  // the descriptors are counted.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setExpiryTimeout(-1);
+  const auto all_running = std::make_shared<std::latch>(pool->maxThreadCount());
+  for (int i = 0; i < pool->maxThreadCount(); ++i) {
+    pool->start([all_running] { all_running->arrive_and_wait(); });
+  }
+  all_running->wait();
   ASSERT_TRUE(ImportPictureFile((dir_ / "mylogo.pgm").string(), store_, ui_));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

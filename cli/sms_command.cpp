@@ -9,11 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
-#include "cli/database_arguments.h"
-#include "cli/picture_import.h"
-#include "cli/picture_orientation.h"
 #include "cli/smart_message_options.h"
-#include "logo/graphic_file.h"
+#include "cli/smart_message_source.h"
 
 namespace cli {
 namespace {
@@ -32,21 +29,10 @@ std::string Hex(const std::vector<std::uint8_t>& bytes, std::string_view before_
   return text;
 }
 
-// A picture as the command reads it, with what the messages may need of its source.
-struct Source {
-  logo::LogoBitmap picture;
-  std::string name;                       // single-byte text
-  std::optional<logo::NetworkCode> code;  // a .nol file's own
-};
-
 class SmsCommand : public Command {
  public:
   explicit SmsCommand(CLI::App& subcommand) {
-    subcommand.add_option("DB|FILE", db_.path, "The backup database, or a picture file alone")
-        ->required();
-    AddWaitOption(subcommand, db_.wait_seconds);
-    index_option_ = AddIndexArgument(subcommand, "INDEX", index_,
-                                     "The picture to send; without it DB|FILE is a picture file");
+    source_.Declare(subcommand);
     options_.Declare(subcommand);
     subcommand
         .add_option("--format", format_,
@@ -63,22 +49,15 @@ class SmsCommand : public Command {
   }
 
   ExitStatus Run() override {
-    const bool from_database = index_option_->count() > 0;
-    if (!options_.Check(from_database ? NetworkCodeSource::kOptionOnly
-                                      : NetworkCodeSource::kOptionOrPicture)) {
+    if (!options_.Check(source_.CodeSource())) {
       return ExitStatus::kUsage;
     }
-    CliUserInterface ui;
-    const std::optional<Source> source = from_database ? FromDatabase(ui) : FromFile(ui);
-    if (!source) {
-      return ExitStatus::kFailure;
-    }
+    ExitStatus failure = ExitStatus::kSuccess;
     const std::optional<std::vector<logo::ShortMessage>> messages =
-        options_.Messages(Oriented(source->picture, options_.Invert()), source->code);
+        source_.Messages(options_, failure);
     if (!messages) {
-      return ExitStatus::kUsage;
+      return failure;
     }
-    WarnWhenMostlyDark(source->name, source->picture, options_.Invert());
     std::string text;
     for (const logo::ShortMessage& message : *messages) {
       text += Line(message) + '\n';
@@ -88,27 +67,6 @@ class SmsCommand : public Command {
   }
 
  private:
-  std::optional<Source> FromDatabase(CliUserInterface& ui) const {
-    LoadedDatabase database;
-    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
-      return std::nullopt;
-    }
-    const logo::LogoRecord* record = PictureAt(database, index_);
-    if (record == nullptr) {
-      return std::nullopt;
-    }
-    return Source{record->picture, std::string(record->NameView()), std::nullopt};
-  }
-
-  std::optional<Source> FromFile(CliUserInterface& ui) const {
-    logo::LogoStore store;
-    if (!ImportPicture(db_.path, store, ui)) {
-      return std::nullopt;
-    }
-    return Source{store.current_picture, std::string(store.collection.RecordAt(0)->NameView()),
-                  logo::ReadOperatorLogoCode(db_.path)};
-  }
-
   std::string Line(const logo::ShortMessage& message) const {
     if (format_ == "json") {
       return nlohmann::json{{"header", Hex(message.header)},
@@ -124,11 +82,9 @@ class SmsCommand : public Command {
     return Hex(message.header) + Hex(message.user_data);
   }
 
-  DatabaseArgument db_;
-  PictureIndex index_;
   std::string format_ = "hex";
+  SmartMessageSource source_;
   SmartMessageOptions options_;
-  CLI::Option* index_option_ = nullptr;
 };
 
 }  // namespace

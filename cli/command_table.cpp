@@ -24,6 +24,9 @@ std::span<const CommandEntry> CommandTable() {
                    DeclareSheet},
       kNewCommand,
       CommandEntry{"sms", "Print the short messages that carry a picture to a phone.", DeclareSms},
+      CommandEntry{"send",
+                   "Send the short messages of a picture to phones through an SMSC (SMPP 3.4).",
+                   DeclareSend},
   };
   return kCommands;
 }

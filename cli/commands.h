@@ -21,5 +21,6 @@ std::unique_ptr<Command> DeclareText(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareSheet(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareNew(CLI::App& subcommand);
 std::unique_ptr<Command> DeclareSms(CLI::App& subcommand);
+std::unique_ptr<Command> DeclareSend(CLI::App& subcommand);
 
 }  // namespace cli

@@ -111,6 +111,10 @@ void TestSmsc::WaitForEnd() {
 
 std::vector<SmscRecord> TestSmsc::Records() {
   WaitForEnd();
+  return RecordsSoFar();
+}
+
+std::vector<SmscRecord> TestSmsc::RecordsSoFar() const {
   std::vector<SmscRecord> records;
   std::ifstream in(dir_ / "record");
   std::string line;

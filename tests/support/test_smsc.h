@@ -52,6 +52,8 @@ class TestSmsc {
   // Waits until the SMSC has ended (at most a few seconds), then gives every PDU it recorded,
   // in order.
   std::vector<SmscRecord> Records();
+  // What the SMSC has recorded so far, while it runs.
+  [[nodiscard]] std::vector<SmscRecord> RecordsSoFar() const;
   // The records of one command only.
   std::vector<SmscRecord> Records(const std::string& command);
 

@@ -30,6 +30,7 @@ plants=(
   'cli/plant.cpp|#include <shell/lumio.h>|cli/plant.cpp:1 includes shell/lumio.h, but cli/ may include only logo/, images/, lettering/, sheet/ and smpp/'
   'lettering/plant.cpp|  #  include <QImage>|lettering/plant.cpp:1 includes <QImage>, but lettering/ is plain C\+\+ and includes no Qt'
   'logo/plant.h|#include <QtCore/QString>|logo/plant.h:1 includes <QtCore/QString>, but logo/ is plain C\+\+'
+  'images/formats/plant.cpp|#include <QImageReader>|images/formats/plant.cpp:1 includes <QImageReader>, but images/formats/ is plain C\+\+ and includes no Qt'
   'network/plant.cpp|#include "logo/logo_store.h"|network/plant.cpp is in network/, a room with no rule here'
 )
 for plant in "${plants[@]}"; do

@@ -159,14 +159,22 @@ TEST_F(InterruptedCommand, ACommandWaitingForTheLockEndsByTheSignal) {
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
   const fs::path err = dir_ / "err";
   const pid_t child = Start({"rename", DatabasePath().string(), "0", "new"}, err);
-  ::usleep(300'000);
+  // The command says that it waits once it has waited a second; only then is it surely in the
+  // wait (a slow start, under a sanitizer say, could otherwise meet the signal before it began).
+  const std::string waiting = "logoscope-cli: " + DatabasePath().string() +
+                              ": waiting for another program to finish with the database...\n";
+  const auto told = [&] { return fs::exists(err) ? TextOf(ReadFile(err)) : std::string(); };
+  for (int tries = 0; tries < 600 && told() != waiting; ++tries) {
+    ::usleep(50'000);
+  }
+  ASSERT_EQ(TextOf(ReadFile(err)), waiting);
   ::kill(child, SIGINT);
   const int status = Wait(child);
   ::close(holder);
   ASSERT_TRUE(WIFSIGNALED(status)) << status;
   EXPECT_EQ(WTERMSIG(status), SIGINT);
-  EXPECT_EQ(TextOf(ReadFile(err)),
-            "logoscope-cli: " + DatabasePath().string() + ": interrupted, so nothing was saved.\n");
+  EXPECT_EQ(TextOf(ReadFile(err)), waiting + "logoscope-cli: " + DatabasePath().string() +
+                                       ": interrupted, so nothing was saved.\n");
   EXPECT_EQ(ReadFile(DatabasePath()), db_bytes_);
   EXPECT_FALSE(fs::exists(dir_ / "LogoferryDB.PDB.bak"));
 }

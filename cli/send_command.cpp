@@ -9,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/error_report.h"
+#include "cli/hex_text.h"
 #include "cli/send_recipients.h"
 #include "cli/send_report.h"
 #include "cli/smart_message_options.h"
@@ -25,16 +26,6 @@ namespace {
 // What --dry-run shows in place of the password.
 constexpr std::string_view kPasswordShown = "********";
 constexpr int kDefaultTimeoutSeconds = 10;
-
-std::string Hex(const std::vector<std::uint8_t>& bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (const std::uint8_t byte : bytes) {
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0x0F];
-  }
-  return text;
-}
 
 // Prints each accepted message's line as it comes, so that what reached the SMSC is on
 // standard output even when the session fails later or the command is stopped.
@@ -197,7 +188,7 @@ class SendCommand : public Command {
     std::uint32_t sequence_number = 1;
     const std::optional<std::vector<std::uint8_t>> bind = smpp::BindTransmitterPdu(
         sequence_number++, {settings.system_id, kPasswordShown, settings.system_type});
-    std::string text = "bind_transmitter " + Hex(bind.value_or(std::vector<std::uint8_t>{})) +
+    std::string text = "bind_transmitter " + UpperHex(bind.value_or(std::vector<std::uint8_t>{})) +
                        " (the password shown as " + std::string(kPasswordShown) + ")\n";
     for (const smpp::Submission& submission : submissions) {
       const std::optional<std::vector<std::uint8_t>> submit = smpp::SubmitSmPdu(
@@ -207,9 +198,9 @@ class SendCommand : public Command {
                     ": the message is too long for a submit_sm");
         return ExitStatus::kFailure;
       }
-      text += "submit_sm " + Hex(*submit) + "\n";
+      text += "submit_sm " + UpperHex(*submit) + "\n";
     }
-    text += "unbind " + Hex(smpp::HeaderOnlyPdu(smpp::kUnbind, 0, sequence_number)) + "\n";
+    text += "unbind " + UpperHex(smpp::HeaderOnlyPdu(smpp::kUnbind, 0, sequence_number)) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     return ExitStatus::kSuccess;
   }

@@ -163,27 +163,27 @@ std::string ZshText(std::string_view text) {
 }
 
 std::string ZshSpecs(const CommandModel& command) {
-  std::string specs;
+  std::string arguments;
   for (const OptionModel& option : command.options) {
     for (const std::string& name : option.names) {
-      std::string spec = name + "[" + ZshText(option.description) + "]";
+      std::string argument = name + "[" + ZshText(option.description) + "]";
       if (option.takes_value) {
-        spec += ":" + ZshText(option.long_name.empty() ? name : option.long_name) + ":";
+        argument += ":" + ZshText(option.long_name.empty() ? name : option.long_name) + ":";
         if (!option.choices.empty()) {
-          spec += "(" + Joined(option.choices) + ")";
+          argument += "(" + Joined(option.choices) + ")";
         } else if (option.wants_folder) {
-          spec += "_files -/";
+          argument += "_files -/";
         } else {
-          spec += " ";
+          argument += " ";
         }
       }
-      specs += " \\\n      " + SingleQuoted(spec);
+      arguments += " \\\n      " + SingleQuoted(argument);
     }
   }
   if (command.takes_files) {
-    specs += " \\\n      '*:file:_files'";
+    arguments += " \\\n      '*:file:_files'";
   }
-  return specs;
+  return arguments;
 }
 
 std::string Zsh(const CommandModel& top, const std::vector<CommandModel>& commands) {

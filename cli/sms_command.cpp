@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "cli/hex_text.h"
 #include "cli/smart_message_options.h"
 #include "cli/smart_message_source.h"
 
@@ -17,17 +18,6 @@ namespace {
 
 // Kannel's sendsms: coding 1 is 8-bit data, mclass 1 the class the phone's software stores.
 constexpr std::string_view kKannelCoding = "&coding=1&mclass=1";
-
-std::string Hex(const std::vector<std::uint8_t>& bytes, std::string_view before_each = "") {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (std::uint8_t byte : bytes) {
-    text += before_each;
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0x0F];
-  }
-  return text;
-}
 
 class SmsCommand : public Command {
  public:
@@ -69,17 +59,17 @@ class SmsCommand : public Command {
  private:
   std::string Line(const logo::ShortMessage& message) const {
     if (format_ == "json") {
-      return nlohmann::json{{"header", Hex(message.header)},
-                            {"user_data", Hex(message.user_data)},
+      return nlohmann::json{{"header", UpperHex(message.header)},
+                            {"user_data", UpperHex(message.user_data)},
                             {"port", logo::PortOf(options_.Kind())},
                             {"data_coding", message.data_coding}}
           .dump();
     }
     if (format_ == "kannel") {
-      return "udh=" + Hex(message.header, "%") + "&text=" + Hex(message.user_data, "%") +
+      return "udh=" + UpperHex(message.header, "%") + "&text=" + UpperHex(message.user_data, "%") +
              std::string(kKannelCoding);
     }
-    return Hex(message.header) + Hex(message.user_data);
+    return UpperHex(message.header) + UpperHex(message.user_data);
   }
 
   std::string format_ = "hex";

@@ -6,7 +6,7 @@
 //   period take, and what gammu and netpbm send):
 //     header 06 05 04 15 82 00 00, user data: the operator's network identity (3 bytes),
 //     00 48 0E 01 (the bitmap's header: no info field, 72, 14, one colour), the picture
-//   operator logo, concatenated form (the Smart Messaging specification's own payload:
+//   operator logo, concatenated form (Smart Messaging's own payload:
 //     30 (its version), the network identity, 0A, the bitmap's header, the picture: 135
 //     bytes, which with a concatenation header fits no single message): two messages of
 //     128 and 7 bytes of user data, each with the header

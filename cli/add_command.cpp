@@ -129,8 +129,7 @@ class AddCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareAdd(CLI::App& subcommand) {
-  return std::make_unique<AddCommand>(subcommand);
-}
+const CommandEntry kAddCommand{"add", "Add picture files to the end of a database, all or none.",
+                               CommandNeeds::kPictureLibraries, Declare<AddCommand>};
 
 }  // namespace cli

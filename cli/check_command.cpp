@@ -151,8 +151,8 @@ class CheckCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareCheck(CLI::App& subcommand) {
-  return std::make_unique<CheckCommand>(subcommand);
-}
+const CommandEntry kCheckCommand{"check",
+                                 "Report what the load finds in a database, odd things included.",
+                                 CommandNeeds::kDatabaseOnly, Declare<CheckCommand>};
 
 }  // namespace cli

@@ -140,8 +140,8 @@ class ExportCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareExport(CLI::App& subcommand) {
-  return std::make_unique<ExportCommand>(subcommand);
-}
+const CommandEntry kExportCommand{"export",
+                                  "Write a picture, or every picture, to files of a chosen format.",
+                                  CommandNeeds::kPictureLibraries, Declare<ExportCommand>};
 
 }  // namespace cli

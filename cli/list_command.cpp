@@ -77,8 +77,7 @@ class ListCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareList(CLI::App& subcommand) {
-  return std::make_unique<ListCommand>(subcommand);
-}
+const CommandEntry kListCommand{"list", "List the pictures of a backup database, one a line.",
+                                CommandNeeds::kDatabaseOnly, Declare<ListCommand>};
 
 }  // namespace cli

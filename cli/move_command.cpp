@@ -52,8 +52,7 @@ class MoveCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareMove(CLI::App& subcommand) {
-  return std::make_unique<MoveCommand>(subcommand);
-}
+const CommandEntry kMoveCommand{"move", "Move a picture to another position.",
+                                CommandNeeds::kDatabaseOnly, Declare<MoveCommand>};
 
 }  // namespace cli

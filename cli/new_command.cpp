@@ -46,8 +46,8 @@ class NewCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareNew(CLI::App& subcommand) {
-  return std::make_unique<NewCommand>(subcommand);
-}
+const CommandEntry kNewCommand{"new",
+                               "Write an empty backup database, to start one without a handheld.",
+                               CommandNeeds::kDatabaseOnly, Declare<NewCommand>};
 
 }  // namespace cli

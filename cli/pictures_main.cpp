@@ -1,4 +1,4 @@
-// logoscope-cli-pictures: every command of logoscope-cli, the whole table, for the lines
+// logoscope-cli-pictures: every command of logoscope-cli (command_table.h), for the lines
 // logoscope-cli hands over (pictures_program.h).
 #include "cli/command_line.h"
 #include "cli/command_table.h"

@@ -1,6 +1,6 @@
 // logoscope-cli-pictures: the whole command line, every command of command_table.h, as a
-// program of its own beside logoscope-cli. logoscope-cli runs the database commands
-// (database_commands.h) itself and hands every other line, --help and --version among them,
+// program of its own beside logoscope-cli. logoscope-cli runs the commands that need no
+// picture library itself and hands every other line, --help and --version among them,
 // to this program by running it in its own place with the same arguments, so the user sees
 // one program whose every answer is the whole command line's.
 //

@@ -53,8 +53,7 @@ class RemoveCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareRemove(CLI::App& subcommand) {
-  return std::make_unique<RemoveCommand>(subcommand);
-}
+const CommandEntry kRemoveCommand{"remove", "Remove pictures; the others keep their order.",
+                                  CommandNeeds::kDatabaseOnly, Declare<RemoveCommand>};
 
 }  // namespace cli

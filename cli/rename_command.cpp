@@ -65,8 +65,7 @@ class RenameCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareRename(CLI::App& subcommand) {
-  return std::make_unique<RenameCommand>(subcommand);
-}
+const CommandEntry kRenameCommand{"rename", "Give a picture a new name.",
+                                  CommandNeeds::kDatabaseOnly, Declare<RenameCommand>};
 
 }  // namespace cli

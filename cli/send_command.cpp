@@ -221,8 +221,8 @@ class SendCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareSend(CLI::App& subcommand) {
-  return std::make_unique<SendCommand>(subcommand);
-}
+const CommandEntry kSendCommand{
+    "send", "Send the short messages of a picture to phones through an SMSC (SMPP 3.4).",
+    CommandNeeds::kPictureLibraries, Declare<SendCommand>};
 
 }  // namespace cli

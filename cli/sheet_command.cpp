@@ -72,8 +72,8 @@ class SheetCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareSheet(CLI::App& subcommand) {
-  return std::make_unique<SheetCommand>(subcommand);
-}
+const CommandEntry kSheetCommand{"sheet",
+                                 "Draw every picture, with its index and name, into one PNG.",
+                                 CommandNeeds::kPictureLibraries, Declare<SheetCommand>};
 
 }  // namespace cli

@@ -89,8 +89,8 @@ class ShowCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareShow(CLI::App& subcommand) {
-  return std::make_unique<ShowCommand>(subcommand);
-}
+const CommandEntry kShowCommand{"show",
+                                "Draw a picture of a database, or of a file as it would import.",
+                                CommandNeeds::kPictureLibraries, Declare<ShowCommand>};
 
 }  // namespace cli

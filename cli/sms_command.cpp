@@ -79,8 +79,7 @@ class SmsCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareSms(CLI::App& subcommand) {
-  return std::make_unique<SmsCommand>(subcommand);
-}
+const CommandEntry kSmsCommand{"sms", "Print the short messages that carry a picture to a phone.",
+                               CommandNeeds::kPictureLibraries, Declare<SmsCommand>};
 
 }  // namespace cli

@@ -144,8 +144,7 @@ class TextCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> DeclareText(CLI::App& subcommand) {
-  return std::make_unique<TextCommand>(subcommand);
-}
+const CommandEntry kTextCommand{"text", "Add a picture lettered from one or two lines of text.",
+                                CommandNeeds::kPictureLibraries, Declare<TextCommand>};
 
 }  // namespace cli

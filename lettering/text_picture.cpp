@@ -5,13 +5,12 @@
 
 #include "lettering/bitmap_font.h"
 #include "lettering/font_catalog.h"
+#include "lettering/messages.h"
 #include "logo/messages.h"
 #include "logo/single_byte_text.h"
 
 namespace lettering {
 namespace {
-
-namespace messages = logo::messages;
 
 bool IsControl(char32_t code_point) {
   return code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0);
@@ -105,17 +104,18 @@ bool DrawTextPicture(const TextPictureRequest& request, logo::LogoBitmap& pictur
       request.font_name.value_or(two_lines ? kDefaultTwoLineFont : kDefaultOneLineFont);
   const BitmapFontEntry* entry = FindBitmapFont(font_name);
   if (entry == nullptr) {
-    refusal = messages::Fill(messages::kUnknownFont, {font_name, FontNames(false)});
+    refusal = logo::messages::Fill(messages::kUnknownFont, {font_name, FontNames(false)});
     return false;
   }
   if (two_lines && !entry->TakesTwoLines()) {
-    refusal = messages::Fill(messages::kFontTakesOneLine,
+    refusal =
+        logo::messages::Fill(messages::kFontTakesOneLine,
                              {entry->name, std::to_string(entry->cell_height), FontNames(true)});
     return false;
   }
   const std::optional<BitmapFont> font = BitmapFont::Open(*entry);
   if (!font) {
-    refusal = messages::Fill(messages::kCouldNotReadFont, {entry->path, entry->package});
+    refusal = logo::messages::Fill(messages::kCouldNotReadFont, {entry->path, entry->package});
     return false;
   }
 
@@ -126,17 +126,17 @@ bool DrawTextPicture(const TextPictureRequest& request, logo::LogoBitmap& pictur
   char32_t lacking = 0;
   const std::optional<std::vector<SetLine>> set = SetLines(*font, lines, lacking);
   if (!set) {
-    refusal =
-        messages::Fill(messages::kFontLacksCharacter, {entry->name, NameOfCharacter(lacking)});
+    refusal = logo::messages::Fill(messages::kFontLacksCharacter,
+                                   {entry->name, NameOfCharacter(lacking)});
     return false;
   }
   if (const int width = WidestLine(*set); width > logo::kPictureWidth) {
     const BitmapFontEntry* smaller = SmallerFontThatFits(*entry, lines);
     refusal = smaller != nullptr
-                  ? messages::Fill(messages::kTextTooWideSmallerFits,
-                                   {std::to_string(width), entry->name, smaller->name})
-                  : messages::Fill(messages::kTextTooWideNoFontFits,
-                                   {std::to_string(width), entry->name});
+                  ? logo::messages::Fill(messages::kTextTooWideSmallerFits,
+                                         {std::to_string(width), entry->name, smaller->name})
+                  : logo::messages::Fill(messages::kTextTooWideNoFontFits,
+                                         {std::to_string(width), entry->name});
     return false;
   }
 

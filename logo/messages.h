@@ -1,5 +1,7 @@
-// The fixed texts the program shows the user, each in one place. Every failure is told
-// once, where it happens, with one of these texts.
+// The fixed texts of the window that the logic's operations name (each in one place), and the
+// logic's own texts, which the front ends share; a {} is filled in by Fill. The texts of the
+// lettering and of the sheet are theirs (lettering/messages.h, sheet/messages.h), and each
+// front end tells a failure in its own words, made from what the operation returned.
 #pragma once
 
 #include <cstdint>
@@ -51,32 +53,10 @@ inline constexpr std::string_view kDatabaseBusy =
 inline constexpr std::string_view kTooManyPicturesToSave =
     "A Logoferry backup database holds at most 65,535 pictures. Nothing was saved.";
 
-// Drawing a picture from text. Each {} is filled in by Fill.
-inline constexpr std::string_view kUnknownFont = "There is no font named \"{}\"; the fonts are {}.";
-inline constexpr std::string_view kCouldNotReadFont =
-    "Couldn't read the font file {}, which the package {} installs.";
-inline constexpr std::string_view kFontLacksCharacter = "The font {} has no character {}.";
-inline constexpr std::string_view kTextTooWideSmallerFits =
-    "The text is {} pixels wide in the font {}, wider than the picture's 72; the font {} would "
-    "fit it.";
-inline constexpr std::string_view kTextTooWideNoFontFits =
-    "The text is {} pixels wide in the font {}, wider than the picture's 72, and no font fits it.";
-inline constexpr std::string_view kFontTakesOneLine =
-    "The font {} is {} rows high and takes one line; two lines take the fonts {}.";
-inline constexpr std::string_view kTextDrawsNothing = "The text draws no pixels.";
-// A name given for a picture that its record cannot hold; told by rename and text alike.
+// A name given for a picture that its record cannot hold; told by rename and text alike. Each
+// {} is filled in by Fill.
 inline constexpr std::string_view kNameTooLong =
     "the name '{}' has {} characters; a picture's name has at most 31";
-
-// Writing a sheet of every picture.
-inline constexpr std::string_view kSheetHasNoPictures =
-    "The database holds no pictures, so there is no sheet to write.";
-inline constexpr std::string_view kSheetTooLarge =
-    "The sheet would be {} x {} pixels, more than the 1,000,000 a side it may have; other "
-    "--columns or a smaller --scale make it fit.";
-inline constexpr std::string_view kCouldNotCreateSheet = "Couldn't create the sheet {}.";
-inline constexpr std::string_view kCouldNotWriteSheet =
-    "Couldn't write the sheet {}; no file was replaced.";
 
 // text with each {} replaced by the next of values, in order; a {} beyond the values stays.
 inline std::string Fill(std::string_view text, std::initializer_list<std::string_view> values) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "logo/messages.h"
 #include "logo/logo_bitmap.h"
+#include "logo/messages.h"
+#include "sheet/messages.h"
 
 namespace sheet {
 
@@ -32,7 +33,7 @@ Point SheetLayout::FieldOrigin(int index) const {
 bool LayOutSheet(int count, int scale, std::optional<int> columns, SheetLayout& layout,
                  std::string& refusal) {
   if (count < 1) {
-    refusal = logo::messages::kSheetHasNoPictures;
+    refusal = messages::kSheetHasNoPictures;
     return false;
   }
   SheetLayout laid;
@@ -44,7 +45,7 @@ bool LayOutSheet(int count, int scale, std::optional<int> columns, SheetLayout& 
   laid.columns = std::min(columns.value_or(preferred), count);
   laid.grid_rows = (count + laid.columns - 1) / laid.columns;
   if (laid.Width() > kMaxSheetSide || laid.Height() > kMaxSheetSide) {
-    refusal = logo::messages::Fill(logo::messages::kSheetTooLarge,
+    refusal = logo::messages::Fill(messages::kSheetTooLarge,
                                    {std::to_string(laid.Width()), std::to_string(laid.Height())});
     return false;
   }

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "lettering/font_catalog.h"
+#include "lettering/messages.h"
 #include "logo/messages.h"
 #include "logo/replacing_file_writer.h"
 #include "logo/single_byte_text.h"
 #include "sheet/caption_font.h"
+#include "sheet/messages.h"
 #include "sheet/palette_png_writer.h"
 
 namespace sheet {
 namespace {
-
-namespace messages = logo::messages;
 
 // Palette: paper, then the ink in 15 steps from faint to full (the names' shades, full ink
 // the pictures' dark pixels too), then the field. The ink steps rise in darkness, so the
@@ -84,8 +84,8 @@ bool WriteSheet(const logo::LogoCollection& collection, const SheetLayout& layou
                 const std::function<void(int grid_rows_drawn)>& grid_row_drawn) {
   std::optional<CaptionFont> captions = CaptionFont::Open(std::string(lettering::kCaptionFontPath));
   if (!captions) {
-    refusal = messages::Fill(messages::kCouldNotReadFont,
-                             {lettering::kCaptionFontPath, lettering::kCaptionFontPackage});
+    refusal = logo::messages::Fill(lettering::messages::kCouldNotReadFont,
+                                   {lettering::kCaptionFontPath, lettering::kCaptionFontPackage});
     return false;
   }
   const std::int64_t width = layout.Width();
@@ -126,14 +126,14 @@ bool WriteSheet(const logo::LogoCollection& collection, const SheetLayout& layou
     case logo::ReplaceFileResult::kReplaced:
       return true;
     case logo::ReplaceFileResult::kCouldNotCreate:
-      refusal = messages::Fill(messages::kCouldNotCreateSheet, {path});
+      refusal = logo::messages::Fill(messages::kCouldNotCreateSheet, {path});
       return false;
     case logo::ReplaceFileResult::kCouldNotWrite:
     case logo::ReplaceFileResult::kDamaged:   // only an in-place write gives these two,
     case logo::ReplaceFileResult::kDeclined:  // and a sheet is never written in place
       break;
   }
-  refusal = messages::Fill(messages::kCouldNotWriteSheet, {path});
+  refusal = logo::messages::Fill(messages::kCouldNotWriteSheet, {path});
   return false;
 }
 

@@ -7,18 +7,23 @@
 // file at path as it was. On a failure refusal holds the one sentence to tell.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "logo/display_colors.h"
 #include "logo/logo_collection.h"
 #include "sheet/sheet_layout.h"
 
 namespace sheet {
 
-// The colours: paper, the display's field and its dark pixels, the names' ink.
+// The colours: paper, the display's field and its dark pixels (logo/display_colors.h), which
+// the names are written in too.
 inline constexpr std::uint8_t kPaperRgb[3] = {255, 255, 255};
-inline constexpr std::uint8_t kFieldRgb[3] = {128, 255, 128};
-inline constexpr std::uint8_t kInkRgb[3] = {32, 32, 32};
+inline constexpr std::uint8_t kFieldRgb[3] = {
+    logo::kDisplayFieldColor.red, logo::kDisplayFieldColor.green, logo::kDisplayFieldColor.blue};
+inline constexpr std::uint8_t kInkRgb[3] = {
+    logo::kDisplayPixelColor.red, logo::kDisplayPixelColor.green, logo::kDisplayPixelColor.blue};
 
 // grid_row_drawn, when given, is called with the number of grid rows drawn so far after each,
 // for a caller that shows progress.

@@ -3,6 +3,7 @@
 #include "framework/dc.h"
 #include "framework/win_app.h"
 #include "logo/backup_database.h"
+#include "logo/display_colors.h"
 #include "logo/logo_bitmap.h"
 #include "shell/program_state.h"
 #include "shell/shell_user_interface.h"
@@ -13,8 +14,11 @@ constexpr int kFieldWidth = 298;
 constexpr int kFieldHeight = 66;
 constexpr int kMargin = 5;
 constexpr int kScale = 4;
-constexpr COLORREF kFieldColor = RGB(128, 255, 128);
-constexpr COLORREF kPixelColor = RGB(32, 32, 32);
+constexpr COLORREF ColorOf(logo::DisplayColor color) {
+  return RGB(color.red, color.green, color.blue);
+}
+constexpr COLORREF kFieldColor = ColorOf(logo::kDisplayFieldColor);
+constexpr COLORREF kPixelColor = ColorOf(logo::kDisplayPixelColor);
 
 }  // namespace
 

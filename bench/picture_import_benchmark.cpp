@@ -66,7 +66,9 @@ void BM_ImportPictureFile(benchmark::State& state, const char* format) {
           store = std::make_unique<logo::LogoStore>();
         }
       },
-      [&] { imported = images::ImportPictureFile(logo_file.string(), *store, ui) && imported; },
+      [&] {
+        imported = images::ImportPictureFile(logo_file.string(), *store, ui).Imported() && imported;
+      },
       {{"floor_qimagereader", [&] {
           QImageReader reader(path, format);
           QImage image;

@@ -2,6 +2,8 @@
 // and with the names of File > Open, then saves once. All or nothing: the first file that does
 // not import stops the command and nothing is written.
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,6 @@
 #include "cli/picture_orientation.h"
 #include "cli/progress_line.h"
 #include "cli/terminal_text.h"
-#include "logo/database_layout.h"
 #include "logo/single_byte_text.h"
 
 namespace cli {
@@ -41,35 +42,33 @@ class AddCommand : public Command {
   }
 
   ExitStatus Run() override {
-    CliUserInterface ui;
-    LoadedDatabase database;
-    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kToEdit, database, ui)) {
+    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_);
+    if (!database) {
       return ExitStatus::kFailure;
     }
-    const std::int32_t first_added = database.store.collection.Count();
+    const std::int32_t first_added = database->store.collection.Count();
     // A repeat is added again: refusing the same file twice is the window's document's rule.
     ProgressLine progress("adding pictures", files_.size());
     std::size_t done = 0;
     for (const std::string& file : files_) {
-      EndIfInterrupted(database);
+      EndIfInterrupted(*database);
       progress.Update(done++);
-      if (!Import(file, database.store, ui)) {
+      if (!Import(file, database->store)) {
         return ExitStatus::kFailure;
       }
       // The name is the file's: one a terminal would obey is refused, as rename refuses it.
-      const std::int32_t last = database.store.collection.Count() - 1;
-      if (NameHoldsControlCharacter(database.store.collection.RecordAt(last)->NameView())) {
+      const std::int32_t last = database->store.collection.Count() - 1;
+      if (NameHoldsControlCharacter(database->store.collection.RecordAt(last)->NameView())) {
         ReportFileError(file, kNameHoldsControlCharacters);
         return ExitStatus::kFailure;
       }
     }
     if (dry_run_) {
-      return DryRun(database, first_added);
+      return DryRun(*database, first_added);
     }
-    const std::int32_t count = database.store.collection.Count();
-    EndIfInterrupted(database);
-    if (!SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui,
-                        &database.lock)) {
+    const std::int32_t count = database->store.collection.Count();
+    EndIfInterrupted(*database);
+    if (!SaveWithBackup(database->state, database->store.collection, backup_, &database->lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("added " + PicturesText(static_cast<std::size_t>(count - first_added)) +
@@ -78,14 +77,14 @@ class AddCommand : public Command {
   }
 
  private:
-  bool Import(const std::string& file, logo::LogoStore& store, CliUserInterface& ui) const {
+  bool Import(const std::string& file, logo::LogoStore& store) const {
     if (!invert_) {
-      return ImportPicture(file, store, ui);
+      return ImportPicture(file, store);
     }
     // Imported on its own first, so that the record is made from the inverted picture under
     // the name the import gives it.
     logo::LogoStore imported;
-    if (!ImportPicture(file, imported, ui)) {
+    if (!ImportPicture(file, imported)) {
       return false;
     }
     const logo::LogoRecord& record = *imported.collection.RecordAt(0);
@@ -95,15 +94,14 @@ class AddCommand : public Command {
   }
 
   ExitStatus DryRun(const LoadedDatabase& database, std::int32_t first_added) const {
-    // The save would refuse it, so the dry run does too.
-    if (static_cast<std::size_t>(database.store.collection.Count()) > logo::kMaxDatabaseRecords) {
-      ReportFileError(db_.path, kTooManyPictures);
+    const logo::LogoCollection& collection = database.store.collection;
+    if (RefuseTooManyPictures(db_.path, static_cast<std::size_t>(collection.Count()))) {
       return ExitStatus::kFailure;
     }
     std::string text;
     nlohmann::json pictures = nlohmann::json::array();
-    for (std::int32_t i = first_added; i < database.store.collection.Count(); ++i) {
-      const std::string_view name = database.store.collection.RecordAt(i)->NameView();
+    for (std::int32_t i = first_added; i < collection.Count(); ++i) {
+      const std::string_view name = collection.RecordAt(i)->NameView();
       if (json_) {
         pictures.push_back({{"index", i},
                             {"name", logo::Windows1252ToUtf8(name)},

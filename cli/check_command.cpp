@@ -9,10 +9,10 @@
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/error_report.h"
+#include "cli/failure_sentences.h"
 #include "cli/json_text.h"
 #include "cli/terminal_text.h"
 #include "logo/database_inspection.h"
-#include "logo/messages.h"
 #include "logo/single_byte_text.h"
 
 namespace cli {
@@ -85,7 +85,7 @@ class CheckCommand : public Command {
       return ExitStatus::kFailure;
     }
     if (outcome.result != logo::InspectionResult::kInspected) {
-      ReportFileError(db_.path, logo::messages::kCouldNotReadDatabase);
+      ReportFileError(db_.path, InspectionFailureSentence(outcome));
       return ExitStatus::kFailure;
     }
     const logo::DatabaseInspection& found = outcome.inspection;

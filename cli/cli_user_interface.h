@@ -1,7 +1,9 @@
 // CliUserInterface: what the program's logic reaches of the user when it runs under
-// logoscope-cli. There is no menu, preview or dialog: the notifications are ignored, a file
-// dialog is always cancelled, and the message the logic shows is kept for the command, which
-// tells it once, in its own words, on standard error (or drops it when it reports success).
+// logoscope-cli. There is no menu, preview or dialog: the notifications are ignored and a
+// file dialog is always cancelled. The commands call the logic's operations that return what
+// happened as a value and tell nothing (LoadDatabaseFile, SaveDatabaseFile,
+// ImportPictureFile), and tell a failure themselves (failure_sentences.h); a message or a
+// question reaching this interface would be a fault, and is dropped or answered No.
 #pragma once
 
 #include <optional>
@@ -18,20 +20,10 @@ class CliUserInterface : public logo::UserInterface {
   void RefreshMenuBar() override;
   void RepaintPreview() override;
   void ShowMessage(std::string_view text) override;
-  // Nobody is there to answer: the question is answered No, so that a command never
-  // overwrites what another program wrote since its read, and noted for the command, which
-  // tells the refusal in its own words.
+  // Nobody is there to answer: No, so that a command never overwrites what another program
+  // wrote since its read.
   bool AskYesNo(std::string_view text) override;
   std::optional<std::string> ChooseFileToOpen(const logo::FileFilter& filter) override;
-
-  // The text of the last message shown, decoded to UTF-8, and forgets it; empty when none.
-  std::string TakeMessage();
-  // Whether a question was answered No since the last call, and forgets it.
-  bool TakeDeclinedQuestion();
-
- private:
-  std::string message_;
-  bool declined_question_ = false;
 };
 
 }  // namespace cli

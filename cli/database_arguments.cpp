@@ -4,10 +4,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
+#include "cli/cli_user_interface.h"
 #include "cli/error_report.h"
+#include "cli/failure_sentences.h"
 
 namespace cli {
 namespace {
@@ -122,7 +125,7 @@ bool LockToRead(const DatabaseArgument& argument, logo::DatabaseLock& lock) {
 }
 
 bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
-                       LoadedDatabase& database, CliUserInterface& ui) {
+                       LoadedDatabase& database) {
   const std::string& path = argument.path;
   const bool to_edit = use == logo::DatabaseUse::kToEdit;
   std::function<bool()> stop;
@@ -145,8 +148,11 @@ bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
     ReportError(path + " is not a Logoferry backup database: " + *why);
     return false;
   }
-  if (!logo::LoadDatabaseAt(path, database.state, database.store, ui, use)) {
-    ReportFileError(path, ui.TakeMessage());
+  CliUserInterface ui;
+  const logo::LoadOutcome outcome =
+      logo::LoadDatabaseFile(path, database.state, database.store, ui, use);
+  if (outcome.result != logo::LoadResult::kLoaded) {
+    ReportFileError(path, LoadFailureSentence(outcome));
     return false;
   }
   // What was read is in memory: a reader lets writers go on while it prints.
@@ -154,6 +160,14 @@ bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
     database.lock = std::move(attempt.lock);
   }
   return true;
+}
+
+std::unique_ptr<LoadedDatabase> LoadToEdit(const DatabaseArgument& argument) {
+  auto database = std::make_unique<LoadedDatabase>();
+  if (!LoadNamedDatabase(argument, logo::DatabaseUse::kToEdit, *database)) {
+    return nullptr;
+  }
+  return database;
 }
 
 void EndIfInterrupted(const LoadedDatabase& database) {

@@ -8,12 +8,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
-#include "cli/cli_user_interface.h"
 #include "cli/held_interruptions.h"
 #include "logo/backup_database.h"
 #include "logo/database_inspection.h"
@@ -71,7 +71,12 @@ struct LoadedDatabase {
 // A command that writes is from here on ended by SIGINT, SIGTERM and SIGHUP only at its own
 // points (HeldInterruptions): the wait, EndIfInterrupted, and after its save.
 bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
-                       LoadedDatabase& database, CliUserInterface& ui);
+                       LoadedDatabase& database);
+
+// The load of a command that changes the database and saves it again (SaveWithBackup),
+// holding its lock: nothing after telling why it cannot be read. Held by pointer, since the
+// lock's wait and the interruptions refer to where it lies.
+std::unique_ptr<LoadedDatabase> LoadToEdit(const DatabaseArgument& argument);
 
 // Why the file that outcome inspected is no backup database, and so is not to be read as one:
 // it is shorter than the header, its name field holds no zero byte, or its record list runs

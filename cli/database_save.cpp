@@ -4,18 +4,13 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "cli/error_report.h"
-#include "logo/logo_store.h"
-#include "logo/messages.h"
+#include "cli/failure_sentences.h"
 #include "logo/replacing_file_writer.h"
 
 namespace cli {
 namespace {
-
-constexpr std::string_view kChangedSinceRead =
-    "another program changed the database after logoscope-cli read it, so nothing was saved";
 
 // True when PATH.bak now holds the database as the save read it, just before writing over it.
 bool KeepBackup(const std::string& path, const logo::FileIdentity* old_file,
@@ -35,35 +30,15 @@ bool KeepBackup(const std::string& path, const logo::FileIdentity* old_file,
   return true;
 }
 
-// The save's failure in the command's own words: the window's texts name LogoferryDB.PDB
-// whatever the file is called, take two sentences, and after a write that could not be undone
-// point to the pictures the window still holds, which a command that has ended does not.
-std::string SaveFailureSentence(std::string_view message, const std::string& path,
-                                bool backup_kept) {
-  namespace messages = logo::messages;
-  if (message == messages::kTooManyPicturesToSave) {
-    return std::string(kTooManyPictures);
-  }
-  if (message == messages::kCouldNotOpenDatabaseForWriting) {
-    return "couldn't open the database for writing, so nothing was saved";
-  }
-  if (message == messages::kDatabaseBusy) {
-    return "another program is changing the database, so nothing was saved";
-  }
-  if (message == messages::kCouldNotWriteDatabase) {
-    return "couldn't write the database, so it was left as it was";
-  }
-  if (message == messages::kDatabaseMayBeDamaged) {
-    return backup_kept ? "couldn't write the database completely, so it may be damaged; " + path +
-                             ".bak holds it as it was before the command"
-                       : std::string(
-                             "couldn't write the database completely, so it may be "
-                             "damaged");
-  }
-  return std::string(message);
-}
-
 }  // namespace
+
+bool RefuseTooManyPictures(const std::string& path, std::size_t pictures) {
+  if (pictures <= logo::kMaxDatabaseRecords) {
+    return false;
+  }
+  ReportFileError(path, kTooManyPictures);
+  return true;
+}
 
 void AddNoBackupFlag(CLI::App& command, Backup& backup) {
   command.add_flag_callback(
@@ -71,10 +46,8 @@ void AddNoBackupFlag(CLI::App& command, Backup& backup) {
       "Keep no copy of the old database in DB.bak");
 }
 
-bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection collection,
-                    Backup backup, CliUserInterface& ui, const logo::DatabaseLock* held_lock) {
-  logo::LogoStore store;
-  store.collection = std::move(collection);
+bool SaveWithBackup(const logo::DatabaseState& state, const logo::LogoCollection& collection,
+                    Backup backup, const logo::DatabaseLock* held_lock) {
   // The save compares the file with what the read saw and may note what it wrote; the
   // command ends after it, so a copy serves.
   logo::DatabaseState saved = state;
@@ -87,19 +60,14 @@ bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection colle
       backup_kept = KeepBackup(state.path, old_file, old_contents);
     };
   }
-  if (!logo::SaveDatabase(saved, store, ui, keep_backup, held_lock)) {
-    // The window asks whether to overwrite what another program wrote; a command answers No
-    // and says so in its own words, not with the question.
-    if (ui.TakeDeclinedQuestion()) {
-      ReportFileError(state.path, kChangedSinceRead);
-    } else {
-      ReportFileError(state.path, SaveFailureSentence(ui.TakeMessage(), state.path, backup_kept));
-    }
+  // The window asks whether to replace what another program wrote; nobody is there to
+  // answer a command, which never does.
+  const logo::SaveOutcome outcome =
+      logo::SaveDatabaseFile(saved, collection, /*confirm=*/{}, keep_backup, held_lock);
+  if (outcome.result != logo::SaveResult::kSaved) {
+    ReportFileError(state.path, SaveFailureSentence(outcome, state.path, backup_kept));
     return false;
   }
-  // The window's reminder to reinstall the database is the save's word of success, which a
-  // command line gives by its status.
-  ui.TakeMessage();
   return true;
 }
 

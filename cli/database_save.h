@@ -1,13 +1,13 @@
 // Writing a command's new collection into the backup database, with the window's safe save
-// (logo::SaveDatabase), keeping the file it replaces as DB.bak so that a mistaken command can
+// (logo::SaveDatabaseFile), keeping the file it replaces as DB.bak so that a mistaken command can
 // be undone.
 #pragma once
 
 #include <CLI/CLI.hpp>
 
-#include <string_view>
+#include <cstddef>
+#include <string>
 
-#include "cli/cli_user_interface.h"
 #include "logo/backup_database.h"
 #include "logo/logo_collection.h"
 
@@ -15,9 +15,9 @@ namespace cli {
 
 enum class Backup { kKeep, kSkip };
 
-// The refusal of a command that would take the database past what it can hold.
-inline constexpr std::string_view kTooManyPictures =
-    "a Logoferry backup database holds at most 65,535 pictures, so nothing was saved";
+// Whether a database of that many pictures is more than the save writes; true after telling
+// so. A dry run asks it, since the save would refuse what it shows.
+bool RefuseTooManyPictures(const std::string& path, std::size_t pictures);
 
 // Declares --no-backup on a command that writes the database, setting backup to kSkip.
 void AddNoBackupFlag(CLI::App& command, Backup& backup);
@@ -32,7 +32,7 @@ void AddNoBackupFlag(CLI::App& command, Backup& backup);
 //
 // held_lock is the database's exclusive lock, taken before the read (LoadNamedDatabase);
 // nullptr has the save take it itself, as the window's does.
-bool SaveWithBackup(const logo::DatabaseState& state, logo::LogoCollection collection,
-                    Backup backup, CliUserInterface& ui, const logo::DatabaseLock* held_lock);
+bool SaveWithBackup(const logo::DatabaseState& state, const logo::LogoCollection& collection,
+                    Backup backup, const logo::DatabaseLock* held_lock);
 
 }  // namespace cli

@@ -59,9 +59,8 @@ class ExportCommand : public Command {
       return ExitStatus::kUsage;
     }
 
-    CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database)) {
       return ExitStatus::kFailure;
     }
     return all ? ExportAll(database, *format) : ExportOne(database, *format);

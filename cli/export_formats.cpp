@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "logo/file_name.h"
 #include "logo/otb_file.h"
 #include "logo/pbm_writer.h"
 #include "logo/wbmp_file.h"
@@ -79,8 +80,7 @@ const ExportFormat* FindExportFormat(std::string_view extension) {
 }
 
 const ExportFormat* FormatOfFileName(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::string_view name = logo::FileNameOf(path);
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) {
     return nullptr;

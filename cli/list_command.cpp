@@ -30,9 +30,8 @@ class ListCommand : public Command {
   }
 
   ExitStatus Run() override {
-    CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database)) {
       return ExitStatus::kFailure;
     }
     const std::string text = json_ ? Json(database) : Lines(database);

@@ -1,6 +1,8 @@
 // move DB FROM TO: puts picture FROM at position TO, the others keeping their order, so that
 // a collection can be arranged by hand. TO names a position that exists (0 to the count less
 // one); a picture moved to where it is changes nothing and nothing is written.
+#include <memory>
+
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/database_save.h"
@@ -21,22 +23,21 @@ class MoveCommand : public Command {
   }
 
   ExitStatus Run() override {
-    CliUserInterface ui;
-    LoadedDatabase database;
-    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kToEdit, database, ui)) {
+    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_);
+    if (!database) {
       return ExitStatus::kFailure;
     }
-    if (PictureAt(database, from_) == nullptr || PictureAt(database, to_) == nullptr) {
+    if (PictureAt(*database, from_) == nullptr || PictureAt(*database, to_) == nullptr) {
       return ExitStatus::kFailure;
     }
     if (from_.value == to_.value) {
       ReportDone("picture " + from_.written + " is where it is to go; nothing was written");
       return ExitStatus::kSuccess;
     }
-    EndIfInterrupted(database);
-    if (!SaveWithBackup(database.state,
-                        logo::WithRecordMoved(database.store.collection, from_.value, to_.value),
-                        backup_, ui, &database.lock)) {
+    EndIfInterrupted(*database);
+    if (!SaveWithBackup(database->state,
+                        logo::WithRecordMoved(database->store.collection, from_.value, to_.value),
+                        backup_, &database->lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("moved picture " + from_.written + " to " + to_.written);

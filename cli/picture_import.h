@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "cli/cli_user_interface.h"
 #include "logo/logo_store.h"
 
 namespace cli {
 
 // Imports the file at path to the end of store.collection (and into store.current_picture).
 // False after telling "logoscope-cli: PATH: <the window's reason>"; store is then unchanged.
-bool ImportPicture(const std::string& path, logo::LogoStore& store, CliUserInterface& ui);
+bool ImportPicture(const std::string& path, logo::LogoStore& store);
 
 }  // namespace cli

@@ -21,26 +21,25 @@ class RemoveCommand : public Command {
   }
 
   ExitStatus Run() override {
-    CliUserInterface ui;
-    LoadedDatabase database;
-    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kToEdit, database, ui)) {
+    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_);
+    if (!database) {
       return ExitStatus::kFailure;
     }
-    std::vector<bool> removed(static_cast<std::size_t>(database.store.collection.Count()));
+    std::vector<bool> removed(static_cast<std::size_t>(database->store.collection.Count()));
     for (const PictureIndex& index : indexes_) {
-      if (PictureAt(database, index) == nullptr) {
+      if (PictureAt(*database, index) == nullptr) {
         return ExitStatus::kFailure;
       }
       removed[index.value] = true;
     }
-    logo::LogoCollection kept = logo::WithRecordsRemoved(database.store.collection, removed);
+    logo::LogoCollection kept = logo::WithRecordsRemoved(database->store.collection, removed);
     const auto left = static_cast<std::size_t>(kept.Count());
-    EndIfInterrupted(database);
-    if (!SaveWithBackup(database.state, std::move(kept), backup_, ui, &database.lock)) {
+    EndIfInterrupted(*database);
+    if (!SaveWithBackup(database->state, std::move(kept), backup_, &database->lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("removed " +
-               PicturesText(static_cast<std::size_t>(database.store.collection.Count()) - left) +
+               PicturesText(static_cast<std::size_t>(database->store.collection.Count()) - left) +
                "; the database holds " + CountText(left));
     return ExitStatus::kSuccess;
   }

@@ -37,19 +37,18 @@ class RenameCommand : public Command {
       ReportError("the name '" + name_ + "': " + std::string(kNameHoldsControlCharacters));
       return ExitStatus::kFailure;
     }
-    CliUserInterface ui;
-    LoadedDatabase database;
-    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kToEdit, database, ui)) {
+    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_);
+    if (!database) {
       return ExitStatus::kFailure;
     }
-    const logo::LogoRecord* record = PictureAt(database, index_);
+    const logo::LogoRecord* record = PictureAt(*database, index_);
     if (record == nullptr) {
       return ExitStatus::kFailure;
     }
     logo::LogoCollection renamed = logo::WithRecordReplaced(
-        database.store.collection, index_.value, logo::LogoRecord::FromName(name, record->picture));
-    EndIfInterrupted(database);
-    if (!SaveWithBackup(database.state, std::move(renamed), backup_, ui, &database.lock)) {
+        database->store.collection, index_.value, logo::LogoRecord::FromName(name, record->picture));
+    EndIfInterrupted(*database);
+    if (!SaveWithBackup(database->state, std::move(renamed), backup_, &database->lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("renamed picture " + index_.written + " to '" + logo::Windows1252ToUtf8(name) + "'");

@@ -37,9 +37,8 @@ class SheetCommand : public Command {
   }
 
   ExitStatus Run() override {
-    CliUserInterface ui;
     LoadedDatabase database;
-    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database, ui) ||
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database) ||
         !MayReplace(out_, force_)) {
       return ExitStatus::kFailure;
     }

@@ -7,9 +7,9 @@
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/json_text.h"
-#include "cli/picture_drawing.h"
 #include "cli/picture_import.h"
 #include "cli/picture_orientation.h"
+#include "logo/picture_drawing.h"
 #include "logo/single_byte_text.h"
 
 namespace cli {
@@ -30,13 +30,12 @@ class ShowCommand : public Command {
   }
 
   ExitStatus Run() override {
-    CliUserInterface ui;
     const bool of_database = index_option_->count() > 0;
-    std::optional<logo::LogoBitmap> picture = of_database ? FromDatabase(ui) : FromFile(ui);
+    std::optional<logo::LogoBitmap> picture = of_database ? FromDatabase() : FromFile();
     if (!picture) {
       return ExitStatus::kFailure;
     }
-    const std::string drawing = PictureDrawing(Oriented(*picture, invert_));
+    const std::string drawing = logo::PictureDrawing(Oriented(*picture, invert_));
     const std::string text = json_ ? Json(drawing, of_database) : drawing;
     std::fwrite(text.data(), 1, text.size(), stdout);
     return ExitStatus::kSuccess;
@@ -57,9 +56,9 @@ class ShowCommand : public Command {
     return JsonText(object);
   }
 
-  std::optional<logo::LogoBitmap> FromDatabase(CliUserInterface& ui) {
+  std::optional<logo::LogoBitmap> FromDatabase() {
     LoadedDatabase database;
-    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database, ui)) {
+    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kOnlyToRead, database)) {
       return std::nullopt;
     }
     const logo::LogoRecord* record = PictureAt(database, index_);
@@ -70,9 +69,9 @@ class ShowCommand : public Command {
     return record->picture;
   }
 
-  std::optional<logo::LogoBitmap> FromFile(CliUserInterface& ui) const {
+  std::optional<logo::LogoBitmap> FromFile() const {
     logo::LogoStore store;
-    if (!ImportPicture(db_.path, store, ui)) {
+    if (!ImportPicture(db_.path, store)) {
       return std::nullopt;
     }
     return store.current_picture;

@@ -15,10 +15,9 @@ struct Source {
   std::optional<logo::NetworkCode> code;  // a .nol file's own
 };
 
-std::optional<Source> FromDatabase(const DatabaseArgument& db, const PictureIndex& index,
-                                   CliUserInterface& ui) {
+std::optional<Source> FromDatabase(const DatabaseArgument& db, const PictureIndex& index) {
   LoadedDatabase database;
-  if (!LoadNamedDatabase(db, logo::DatabaseUse::kOnlyToRead, database, ui)) {
+  if (!LoadNamedDatabase(db, logo::DatabaseUse::kOnlyToRead, database)) {
     return std::nullopt;
   }
   const logo::LogoRecord* record = PictureAt(database, index);
@@ -28,9 +27,9 @@ std::optional<Source> FromDatabase(const DatabaseArgument& db, const PictureInde
   return Source{record->picture, std::string(record->NameView()), std::nullopt};
 }
 
-std::optional<Source> FromFile(const std::string& path, CliUserInterface& ui) {
+std::optional<Source> FromFile(const std::string& path) {
   logo::LogoStore store;
-  if (!ImportPicture(path, store, ui)) {
+  if (!ImportPicture(path, store)) {
     return std::nullopt;
   }
   return Source{store.current_picture, std::string(store.collection.RecordAt(0)->NameView()),
@@ -54,9 +53,8 @@ NetworkCodeSource SmartMessageSource::CodeSource() const {
 
 std::optional<std::vector<logo::ShortMessage>> SmartMessageSource::Messages(
     const SmartMessageOptions& options, ExitStatus& failure) const {
-  CliUserInterface ui;
   const std::optional<Source> source =
-      index_option_->count() > 0 ? FromDatabase(db_, index_, ui) : FromFile(db_.path, ui);
+      index_option_->count() > 0 ? FromDatabase(db_, index_) : FromFile(db_.path);
   if (!source) {
     failure = ExitStatus::kFailure;
     return std::nullopt;

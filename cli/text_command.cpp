@@ -3,6 +3,7 @@
 // --dry-run prints the picture as show draws it and writes nothing; --font list prints the
 // fonts with their cells and needs nothing else.
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,13 +14,12 @@
 #include "cli/error_report.h"
 #include "cli/option_choices.h"
 #include "cli/output_settings.h"
-#include "cli/picture_drawing.h"
 #include "cli/progress_line.h"
 #include "cli/terminal_text.h"
 #include "lettering/font_catalog.h"
 #include "lettering/picture_name.h"
 #include "lettering/text_picture.h"
-#include "logo/database_layout.h"
+#include "logo/picture_drawing.h"
 #include "logo/single_byte_text.h"
 
 namespace cli {
@@ -65,9 +65,8 @@ class TextCommand : public Command {
       ReportError("text needs DB and TEXT (logoscope-cli text --help)");
       return ExitStatus::kUsage;
     }
-    CliUserInterface ui;
-    LoadedDatabase database;
-    if (!LoadNamedDatabase(db_, logo::DatabaseUse::kToEdit, database, ui)) {
+    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_);
+    if (!database) {
       return ExitStatus::kFailure;
     }
     const lettering::TextPictureRequest request{*first_line_, OptionalView(second_line_),
@@ -86,21 +85,19 @@ class TextCommand : public Command {
                   "': " + std::string(kNameHoldsControlCharacters));
       return ExitStatus::kFailure;
     }
-    // The save would refuse it, so the dry run does too.
-    if (static_cast<std::size_t>(database.store.collection.Count()) >= logo::kMaxDatabaseRecords) {
-      ReportFileError(db_.path, kTooManyPictures);
+    if (RefuseTooManyPictures(db_.path,
+                              static_cast<std::size_t>(database->store.collection.Count()) + 1)) {
       return ExitStatus::kFailure;
     }
     if (dry_run_) {
-      const std::string drawing = PictureDrawing(picture);
+      const std::string drawing = logo::PictureDrawing(picture);
       std::fwrite(drawing.data(), 1, drawing.size(), stdout);
       return ExitStatus::kSuccess;
     }
-    database.store.collection.AppendRecord(name, picture);
-    const auto count = static_cast<std::size_t>(database.store.collection.Count());
-    EndIfInterrupted(database);
-    if (!SaveWithBackup(database.state, std::move(database.store.collection), backup_, ui,
-                        &database.lock)) {
+    database->store.collection.AppendRecord(name, picture);
+    const auto count = static_cast<std::size_t>(database->store.collection.Count());
+    EndIfInterrupted(*database);
+    if (!SaveWithBackup(database->state, database->store.collection, backup_, &database->lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("added '" + logo::Windows1252ToUtf8(name) + "' as picture " +

@@ -48,37 +48,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path path = logo::fuzzing::ScratchFolder() / "fuzzed.picture";
   logo::fuzzing::WriteBytes(path, input);
 
-  const images::PictureFileReading reading = images::ReadPictureFile(path.string());
+  const logo::PictureReading reading = images::ReadPictureFile(path.string());
   // The kind named without reading is the kind the import read by, from the first bytes alone.
   const std::optional<images::FileKind> kind = images::RecognisedPictureKind(input, size);
   FUZZ_CHECK(images::RecognisedPictureKind(input.first(std::min(size, images::kRecognitionBytes)),
                                            size) == kind);
-  FUZZ_CHECK(kind.has_value() || reading.failure == logo::messages::kNoValidPixFile);
+  FUZZ_CHECK(kind.has_value() || reading.outcome.result == logo::ImportResult::kNotValid);
 
   logo::fuzzing::StoreBeforeImport before;
   logo::LogoStore& store = before.store;
 
   logo_test::RecordingUserInterface ui;
-  const bool imported = images::ImportPictureFile(path.string(), store, ui);
-  FUZZ_CHECK(imported == reading.picture.has_value());
+  const logo::ImportOutcome outcome = images::ImportPictureFile(path.string(), store, ui);
+  const bool imported = logo::TellImportOutcome(outcome, path.string(), ui);
+  FUZZ_CHECK(outcome.result == reading.outcome.result);
 
   if (!imported) {
-    FUZZ_CHECK(reading.failure == logo::messages::kNoValidPixFile ||
-               IsSizeMessage(reading.failure));
-    FUZZ_CHECK(ui.calls == std::vector<std::string>{"ShowMessage " + reading.failure});
+    const std::string failure = logo::ImportFailureText(reading.outcome, path.string());
+    FUZZ_CHECK(
+        reading.outcome.result == logo::ImportResult::kNotValid ||
+        (reading.outcome.result == logo::ImportResult::kSizeRefused && IsSizeMessage(failure)));
+    FUZZ_CHECK(ui.calls == std::vector<std::string>{"ShowMessage " + failure});
     FUZZ_CHECK(before.Unchanged());
     FUZZ_CHECK(!logo::HasNokiaSignature(input));
     return 0;
   }
-  FUZZ_CHECK(reading.failure.empty());
   FUZZ_CHECK(ui.calls == (std::vector<std::string>{"AddPictureMenuItem fuzzed", "RefreshMenuBar"}));
-  FUZZ_CHECK(store.current_picture == *reading.picture);
+  FUZZ_CHECK(store.current_picture == reading.picture);
   FUZZ_CHECK(store.collection.Count() == 2);
   FUZZ_CHECK(before.KeepsEarlierRecord());
   FUZZ_CHECK(store.collection.RecordAt(1)->Name() == "fuzzed");
-  FUZZ_CHECK(store.collection.RecordAt(1)->picture == *reading.picture);
+  FUZZ_CHECK(store.collection.RecordAt(1)->picture == reading.picture);
   if (logo::HasNokiaSignature(input)) {
-    FUZZ_CHECK(*reading.picture == logo::DecodeNokiaGraphic(input));
+    FUZZ_CHECK(reading.picture == logo::DecodeNokiaGraphic(input));
   }
   return 0;
 }

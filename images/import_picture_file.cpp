@@ -5,14 +5,13 @@
 
 namespace images {
 
-bool ImportPictureFile(const std::string& path, logo::LogoStore& store, logo::UserInterface& ui) {
-  const PictureFileReading reading = ReadPictureFile(path);
-  if (!reading.picture) {
-    ui.ShowMessage(reading.failure);
-    return false;
+logo::ImportOutcome ImportPictureFile(const std::string& path, logo::LogoStore& store,
+                                      logo::UserInterface& ui) {
+  const logo::PictureReading reading = ReadPictureFile(path);
+  if (reading.outcome.Imported()) {
+    logo::AddImportedPicture(path, reading.picture, store, ui);
   }
-  logo::AddImportedPicture(path, *reading.picture, store, ui);
-  return true;
+  return reading.outcome;
 }
 
 }  // namespace images

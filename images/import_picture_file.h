@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "logo/import_outcome.h"
 #include "logo/logo_store.h"
 #include "logo/user_interface.h"
 
@@ -13,7 +14,9 @@ namespace images {
 // see picture_file.h) and on success imports it exactly as ImportGraphicFile imports a Nokia
 // file: the picture becomes store.current_picture, then a picture-menu entry is added and the
 // menu bar refreshed, then a record is appended, both under the name made from the path.
-// On failure the user is told why, once, and store and menu are unchanged.
-bool ImportPictureFile(const std::string& path, logo::LogoStore& store, logo::UserInterface& ui);
+// Returns what happened and tells nothing: on failure store and menu are unchanged, and the
+// caller tells why (the window with logo::TellImportOutcome, once).
+logo::ImportOutcome ImportPictureFile(const std::string& path, logo::LogoStore& store,
+                                      logo::UserInterface& ui);
 
 }  // namespace images

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -15,10 +16,8 @@
 #include "images/formats/picture_formats.h"
 #include "images/qt_picture_decoder.h"
 #include "logo/graphic_file.h"
-#include "logo/messages.h"
 #include "logo/picture_fit.h"
 #include "logo/posix_file.h"
-#include "logo/single_byte_text.h"
 
 namespace images {
 namespace {
@@ -28,31 +27,42 @@ namespace {
 // for its kind and size; it is decoded from the descriptor.
 constexpr std::uint64_t kWholeFileReadBytes = 256 * 1024;
 
-PictureFileReading Failure(std::string_view text) {
-  return {std::nullopt, std::string(text)};
+using logo::ImportResult;
+using logo::PictureReading;
+
+PictureReading Failure(ImportResult result, int error_number = 0) {
+  PictureReading reading;
+  reading.outcome.result = result;
+  reading.outcome.error_number = error_number;
+  return reading;
 }
 
-PictureFileReading SizeRefused(const std::string& path, std::int64_t width, std::int64_t height) {
-  const std::size_t last_slash = path.rfind('/');
-  const std::string file_name =
-      last_slash == std::string::npos ? path : path.substr(last_slash + 1);
-  return Failure(
-      logo::messages::PictureSizeRefused(logo::Utf8ToWindows1252(file_name), width, height));
+PictureReading SizeRefused(std::int64_t width, std::int64_t height) {
+  PictureReading reading = Failure(ImportResult::kSizeRefused);
+  reading.outcome.width = width;
+  reading.outcome.height = height;
+  return reading;
 }
 
-PictureFileReading Fitted(const std::string& path, const logo::PixelGrid& grid) {
+PictureReading Fitted(const logo::PixelGrid& grid) {
   if (auto picture = logo::FitToLogo(grid)) {
-    return {picture, {}};
+    PictureReading reading;
+    reading.outcome.result = ImportResult::kImported;
+    reading.picture = *picture;
+    return reading;
   }
-  return SizeRefused(path, grid.width, grid.height);
+  return SizeRefused(grid.width, grid.height);
 }
 
 }  // namespace
 
-PictureFileReading ReadPictureFile(const std::string& path) {
+PictureReading ReadPictureFile(const std::string& path) {
   const logo::FileForReading opened = logo::OpenForReading(path);
   if (opened.result != logo::OpenResult::kOpened) {
-    return Failure(logo::messages::kCouldNotOpenFile);
+    return Failure(opened.result == logo::OpenResult::kNotRegularFile
+                       ? ImportResult::kNotRegularFile
+                       : ImportResult::kCouldNotOpen,
+                   opened.error_number);
   }
   const logo::FileDescriptor& fd = opened.file;
   const auto file_size = static_cast<std::uint64_t>(opened.status.st_size);
@@ -66,7 +76,7 @@ PictureFileReading ReadPictureFile(const std::string& path) {
   // A read that fails (an I/O error) is a file that cannot be read, never a short file: a Nokia
   // file cut short that way would import partly blank.
   if (!got) {
-    return Failure(logo::messages::kCouldNotOpenFile);
+    return Failure(ImportResult::kCouldNotRead, errno);
   }
   buffer.truncate(static_cast<qsizetype>(*got));
   const std::span<const std::uint8_t> bytes(
@@ -74,20 +84,20 @@ PictureFileReading ReadPictureFile(const std::string& path) {
   const FileStart file{bytes, file_size, fd.Get()};
   const PictureFormat* format = PictureFormatOf(file);
   if (format == nullptr) {
-    return Failure(logo::messages::kNoValidPixFile);
+    return Failure(ImportResult::kNotValid);
   }
   const FormatReading reading = format->read(file);
   switch (reading.outcome) {
     case FormatReading::Outcome::kRead:
-      return Fitted(path, reading.grid);
+      return Fitted(reading.grid);
     case FormatReading::Outcome::kDecodeWithQt:
       break;
     case FormatReading::Outcome::kDamaged:
-      return Failure(logo::messages::kNoValidPixFile);
+      return Failure(ImportResult::kNotValid);
     case FormatReading::Outcome::kTooLarge:
-      return SizeRefused(path, reading.size.width, reading.size.height);
+      return SizeRefused(reading.size.width, reading.size.height);
     case FormatReading::Outcome::kUnreadable:
-      return Failure(logo::messages::kCouldNotOpenFile);
+      return Failure(ImportResult::kCouldNotRead, errno);
   }
   // A small file, every picture of this size among them, is decoded from the bytes already
   // read; a larger one from the descriptor, still at the file's start (pread moves no offset).
@@ -96,22 +106,22 @@ PictureFileReading ReadPictureFile(const std::string& path) {
   QIODevice* device = &read_bytes;
   if (!whole_file_read) {
     if (!rest_of_file.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-      return Failure(logo::messages::kCouldNotOpenFile);
+      return Failure(ImportResult::kCouldNotRead);
     }
     device = &rest_of_file;
   } else if (!read_bytes.open(QIODevice::ReadOnly)) {
-    return Failure(logo::messages::kNoValidPixFile);
+    return Failure(ImportResult::kNotValid);
   }
   const DecodedPicture decoded = DecodeWithQt(*device, reading.qt);
   switch (decoded.outcome) {
     case DecodedPicture::Outcome::kDecoded:
-      return Fitted(path, decoded.grid);
+      return Fitted(decoded.grid);
     case DecodedPicture::Outcome::kTooLarge:
-      return SizeRefused(path, decoded.grid.width, decoded.grid.height);
+      return SizeRefused(decoded.grid.width, decoded.grid.height);
     case DecodedPicture::Outcome::kUnreadable:
       break;
   }
-  return Failure(logo::messages::kNoValidPixFile);
+  return Failure(ImportResult::kNotValid);
 }
 
 }  // namespace images

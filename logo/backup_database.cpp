@@ -25,7 +25,12 @@ struct DatabaseContents {
   FileIdentity identity;
 };
 
-enum class ReadDatabaseError { kCouldNotRead, kTooShort, kTooLarge };
+LoadOutcome Failed(LoadResult result, int error_number = 0) {
+  LoadOutcome outcome;
+  outcome.result = result;
+  outcome.error_number = error_number;
+  return outcome;
+}
 
 // The first read's size: all of a small database, or the prefix, the list and the first
 // records of a larger one. Its records are moved to the start of the room they were read
@@ -44,11 +49,12 @@ constexpr std::size_t kFirstReadBytes = 16 * 1024;
 // the room; a long list is read on its own, in pieces, so that the reads after it begin at a
 // record. A read ends at a whole record or at the end of the file, where a partial record is
 // not one.
-std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string& path,
-                                                               DatabaseUse use) {
+std::variant<DatabaseContents, LoadOutcome> ReadDatabase(const std::string& path, DatabaseUse use) {
   const FileForReading opened = OpenForReading(path);
   if (opened.result != OpenResult::kOpened) {
-    return ReadDatabaseError::kCouldNotRead;
+    return Failed(opened.result == OpenResult::kNotRegularFile ? LoadResult::kNotRegularFile
+                                                               : LoadResult::kCouldNotOpen,
+                  opened.error_number);
   }
   const FileDescriptor& file = opened.file;
   const struct stat& status = opened.status;
@@ -72,7 +78,7 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
     try {
       room = contents.records.FreeTailBytes();
     } catch (const std::bad_alloc&) {
-      return ReadDatabaseError::kTooLarge;
+      return Failed(LoadResult::kTooLarge);
     }
     std::size_t want =
         std::min(room.size(), static_cast<std::size_t>(std::max<off_t>(end - read_at, 0)));
@@ -83,12 +89,14 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
     }
     const std::optional<std::size_t> got = ReadUpTo(file.Get(), read_at, room.first(want));
     if (!got) {
-      return ReadDatabaseError::kCouldNotRead;
+      return Failed(LoadResult::kCouldNotRead, errno);
     }
     std::span<std::uint8_t> bytes = room.first(*got);
     if (read_at == 0) {
       if (bytes.size() < kDatabasePrefixBytes) {
-        return ReadDatabaseError::kTooShort;
+        LoadOutcome too_short = Failed(LoadResult::kTooShort);
+        too_short.file_size = bytes.size();
+        return too_short;
       }
       const auto prefix = bytes.first<kDatabasePrefixBytes>();
       std::copy_n(prefix.begin(), kDatabaseHeaderBytes, contents.header.begin());
@@ -124,32 +132,13 @@ std::variant<DatabaseContents, ReadDatabaseError> ReadDatabase(const std::string
 
 }  // namespace
 
-bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui) {
-  std::optional<std::string> path = LocateDatabase(ui);
-  if (!path) {
-    return false;
-  }
-  return LoadDatabaseAt(*path, state, store, ui);
-}
-
-bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& store,
-                    UserInterface& ui, DatabaseUse use) {
+LoadOutcome LoadDatabaseFile(const std::string& path, DatabaseState& state, LogoStore& store,
+                             UserInterface& ui, DatabaseUse use) {
   state.path = path;
 
-  std::variant<DatabaseContents, ReadDatabaseError> read = ReadDatabase(state.path, use);
-  if (const auto* error = std::get_if<ReadDatabaseError>(&read)) {
-    switch (*error) {
-      case ReadDatabaseError::kCouldNotRead:
-        ui.ShowMessage(messages::kCouldNotReadDatabase);
-        break;
-      case ReadDatabaseError::kTooShort:
-        ui.ShowMessage(messages::kDatabaseTooShort);
-        break;
-      case ReadDatabaseError::kTooLarge:
-        ui.ShowMessage(messages::kDatabaseTooLarge);
-        break;
-    }
-    return false;
+  std::variant<DatabaseContents, LoadOutcome> read = ReadDatabase(state.path, use);
+  if (const auto* failure = std::get_if<LoadOutcome>(&read)) {
+    return *failure;
   }
   // The whole file was read before anything is kept, so a read that fails half way leaves
   // the collection, the header and the picture menu as they were.
@@ -165,18 +154,57 @@ bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& st
   if (store.SelectRecord(0)) {
     ui.RepaintPreview();
   }
+  LoadOutcome loaded;
+  loaded.result = LoadResult::kLoaded;
+  loaded.records_loaded = store.collection.Count() - first_loaded;
+  return loaded;
+}
+
+std::string_view LoadFailureText(LoadResult result) {
+  switch (result) {
+    case LoadResult::kTooShort:
+      return messages::kDatabaseTooShort;
+    case LoadResult::kTooLarge:
+      return messages::kDatabaseTooLarge;
+    case LoadResult::kLoaded:
+    case LoadResult::kCouldNotOpen:
+    case LoadResult::kNotRegularFile:
+    case LoadResult::kCouldNotRead:
+      break;
+  }
+  return messages::kCouldNotReadDatabase;
+}
+
+bool LoadDatabase(DatabaseState& state, LogoStore& store, UserInterface& ui) {
+  std::optional<std::string> path = LocateDatabase(ui);
+  if (!path) {
+    return false;
+  }
+  return LoadDatabaseAt(*path, state, store, ui);
+}
+
+bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& store,
+                    UserInterface& ui, DatabaseUse use) {
+  const LoadOutcome outcome = LoadDatabaseFile(path, state, store, ui, use);
+  if (outcome.result != LoadResult::kLoaded) {
+    ui.ShowMessage(LoadFailureText(outcome.result));
+    return false;
+  }
   return true;
 }
 
-bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& ui,
-                  const BeforeWriting& before_writing, const DatabaseLock* held_lock) {
+SaveOutcome SaveDatabaseFile(DatabaseState& state, const LogoCollection& collection,
+                             const ConfirmReplacingChanges& confirm,
+                             const BeforeWriting& before_writing, const DatabaseLock* held_lock) {
+  SaveOutcome outcome;
+  outcome.pictures = static_cast<std::size_t>(collection.Count());
   // The count is stored in 16 bits; a larger one would wrap and the file would disagree with
   // its own record list.
-  if (static_cast<std::size_t>(store.collection.Count()) > kMaxDatabaseRecords) {
-    ui.ShowMessage(messages::kTooManyPicturesToSave);
-    return false;
+  if (outcome.pictures > kMaxDatabaseRecords) {
+    outcome.result = SaveResult::kTooManyPictures;
+    return outcome;
   }
-  const std::vector<std::uint8_t> file = EncodeDatabase(state.header, store.collection);
+  const std::vector<std::uint8_t> file = EncodeDatabase(state.header, collection);
   // Held from the check below to the end of the write, so that no other program's save
   // comes between them. A file not there yet (or none that locks) has nobody to wait for.
   LockAttempt own_lock;
@@ -185,43 +213,76 @@ bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& u
     waiting.longest = kSaveLockWait;
     own_lock = LockDatabase(state.path, LockMode::kExclusive, waiting);
     if (own_lock.result == LockResult::kBusy) {
-      ui.ShowMessage(messages::kDatabaseBusy);
-      return false;
+      outcome.result = SaveResult::kBusy;
+      return outcome;
     }
   }
   // The handheld's synchronisation, or another Logoscope, may have written the file since it
-  // was read: replacing it then loses their pictures, so the user decides. A file that is gone
-  // loses nothing, and one this program never read has nothing to compare with.
-  const ReplaceCheck unchanged_or_confirmed = [&state, &ui, &before_writing](
+  // was read: replacing it then loses their pictures, so the caller decides. A file that is
+  // gone loses nothing, and one this program never read has nothing to compare with.
+  const ReplaceCheck unchanged_or_confirmed = [&state, &confirm, &before_writing](
                                                   const FileIdentity* old_file,
                                                   std::span<const std::uint8_t> old_contents) {
     const bool goes_ahead = old_file == nullptr || !state.file_as_known ||
-                            *old_file == *state.file_as_known ||
-                            ui.AskYesNo(messages::kDatabaseChangedSinceRead);
+                            *old_file == *state.file_as_known || (confirm && confirm());
     if (goes_ahead && before_writing) {
       before_writing(old_file, old_contents);
     }
     return goes_ahead;
   };
-  const ReplaceFileOutcome outcome = ReplaceFileContents(state.path, file, unchanged_or_confirmed);
-  switch (outcome.result) {
+  const ReplaceFileOutcome replaced = ReplaceFileContents(state.path, file, unchanged_or_confirmed);
+  outcome.error_number = replaced.error_number;
+  switch (replaced.result) {
     case ReplaceFileResult::kReplaced:
-      state.file_as_known = outcome.written;
-      ui.ShowMessage(messages::kReinstallDatabase);
-      return true;
+      state.file_as_known = replaced.written;
+      outcome.result = SaveResult::kSaved;
+      break;
     case ReplaceFileResult::kCouldNotCreate:
-      ui.ShowMessage(messages::kCouldNotOpenDatabaseForWriting);
-      return false;
+      outcome.result = SaveResult::kCouldNotCreate;
+      break;
     case ReplaceFileResult::kCouldNotWrite:
-      ui.ShowMessage(messages::kCouldNotWriteDatabase);
-      return false;
+      outcome.result = SaveResult::kCouldNotWrite;
+      break;
     case ReplaceFileResult::kDamaged:
-      ui.ShowMessage(messages::kDatabaseMayBeDamaged);
-      return false;
+      outcome.result = SaveResult::kDamaged;
+      break;
     case ReplaceFileResult::kDeclined:
-      return false;
+      outcome.result = SaveResult::kChangedSinceRead;
+      break;
   }
-  return false;
+  return outcome;
+}
+
+std::string_view SaveOutcomeText(SaveResult result) {
+  switch (result) {
+    case SaveResult::kSaved:
+      return messages::kReinstallDatabase;
+    case SaveResult::kTooManyPictures:
+      return messages::kTooManyPicturesToSave;
+    case SaveResult::kCouldNotCreate:
+      return messages::kCouldNotOpenDatabaseForWriting;
+    case SaveResult::kCouldNotWrite:
+      return messages::kCouldNotWriteDatabase;
+    case SaveResult::kDamaged:
+      return messages::kDatabaseMayBeDamaged;
+    case SaveResult::kBusy:
+      return messages::kDatabaseBusy;
+    case SaveResult::kChangedSinceRead:
+      break;
+  }
+  return {};
+}
+
+bool SaveDatabase(DatabaseState& state, const LogoStore& store, UserInterface& ui,
+                  const BeforeWriting& before_writing, const DatabaseLock* held_lock) {
+  const SaveOutcome outcome = SaveDatabaseFile(
+      state, store.collection, [&ui] { return ui.AskYesNo(messages::kDatabaseChangedSinceRead); },
+      before_writing, held_lock);
+  // The user who answered No to the question has been told enough.
+  if (outcome.result != SaveResult::kChangedSinceRead) {
+    ui.ShowMessage(SaveOutcomeText(outcome.result));
+  }
+  return outcome.result == SaveResult::kSaved;
 }
 
 }  // namespace logo

@@ -34,21 +34,29 @@ class NotedWorkingDirectory {
   int fd_;
 };
 
-// The settings file's first line without its line break; a file written on a system whose
-// text files end lines with CR LF works too. Nothing when there is no settings file.
-std::optional<std::string> ReadSettings() {
+// The open-file dialog that lists only files named LogoferryDB.PDB; nothing on cancel.
+std::optional<std::string> ChooseDatabaseFile(UserInterface& ui) {
+  return ui.ChooseFileToOpen(FileFilter{"Logoferry Backup Database", "LogoferryDB.PDB"});
+}
+
+}  // namespace
+
+SettingsReading ReadSettingsFile() {
+  SettingsReading reading;
   // Only a regular file holds a path; anything else there (a folder, a FIFO) reads as an
   // empty line, which the load then reports.
   const FileForReading opened = OpenForReading(kSettingsFileName);
   if (opened.result == OpenResult::kCouldNotOpen) {
-    return std::nullopt;
+    reading.error_number = opened.error_number;
+    return reading;
   }
+  reading.database_path.emplace();
   if (opened.result == OpenResult::kNotRegularFile) {
-    return std::string();
+    return reading;
   }
   // Read by the piece up to the first line break, with no stream to set up: it is read at
   // every start, and its one short line arrives with the first read.
-  std::string path;
+  std::string& path = *reading.database_path;
   std::array<char, 512> piece;  // left unset: the read fills it
   while (true) {
     const ssize_t got = ::read(opened.file.Get(), piece.data(), piece.size());
@@ -56,7 +64,8 @@ std::optional<std::string> ReadSettings() {
       continue;
     }
     if (got < 0) {
-      return std::string();  // part of a path could name another file
+      path.clear();  // part of a path could name another file
+      return reading;
     }
     if (got == 0) {
       break;
@@ -71,34 +80,31 @@ std::optional<std::string> ReadSettings() {
   if (!path.empty() && path.back() == '\r') {
     path.pop_back();
   }
-  return path;
+  return reading;
 }
 
-// Creates the settings file with path and a line break. An existing settings file is never
-// replaced, and a half-written one is not left behind to be read on the next start.
-bool WriteSettings(const std::string& path) {
+SettingsWriteOutcome WriteSettingsFile(const std::string& database_path) {
   std::FILE* settings = std::fopen(kSettingsFileName, "wx");
   if (settings == nullptr) {
-    return false;
+    return {SettingsWriteResult::kCouldNotCreate, errno};
   }
-  const bool written = std::fwrite(path.data(), 1, path.size(), settings) == path.size() &&
-                       std::fputc('\n', settings) != EOF;
-  if (std::fclose(settings) != 0 || !written) {
+  bool written = std::fwrite(database_path.data(), 1, database_path.size(), settings) ==
+                     database_path.size() &&
+                 std::fputc('\n', settings) != EOF;
+  int failure = written ? 0 : errno;
+  if (std::fclose(settings) != 0 && written) {
+    written = false;
+    failure = errno;
+  }
+  if (!written) {
     std::remove(kSettingsFileName);
-    return false;
+    return {SettingsWriteResult::kCouldNotWrite, failure};
   }
-  return true;
+  return {SettingsWriteResult::kWritten, 0};
 }
-
-// The open-file dialog that lists only files named LogoferryDB.PDB; nothing on cancel.
-std::optional<std::string> ChooseDatabaseFile(UserInterface& ui) {
-  return ui.ChooseFileToOpen(FileFilter{"Logoferry Backup Database", "LogoferryDB.PDB"});
-}
-
-}  // namespace
 
 std::optional<std::string> LocateDatabase(UserInterface& ui) {
-  if (std::optional<std::string> path = ReadSettings()) {
+  if (std::optional<std::string> path = ReadSettingsFile().database_path) {
     return path;
   }
   // Noted only now, since reading the settings does not move the working directory.
@@ -111,7 +117,8 @@ std::optional<std::string> LocateDatabase(UserInterface& ui) {
   }
   // The dialog may have moved to the database's folder; the settings file belongs in the
   // folder the program started in.
-  if (!starting_directory.Restore() || !WriteSettings(*path)) {
+  if (!starting_directory.Restore() ||
+      WriteSettingsFile(*path).result != SettingsWriteResult::kWritten) {
     ui.ShowMessage(messages::kCouldNotWriteSettings);
     return std::nullopt;
   }

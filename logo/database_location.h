@@ -12,6 +12,27 @@ namespace logo {
 
 inline constexpr char kSettingsFileName[] = "Logoscope.ini";
 
+// The settings file in the working directory, as read.
+struct SettingsReading {
+  // Its first line without the line break (a CR before the LF is dropped too); empty when
+  // the settings file is no regular file. Nothing when there is no settings file to open.
+  std::optional<std::string> database_path;
+  // Without a database path: the open's errno (ENOENT when there is no settings file).
+  int error_number = 0;
+};
+SettingsReading ReadSettingsFile();
+
+enum class SettingsWriteResult { kWritten, kCouldNotCreate, kCouldNotWrite };
+struct SettingsWriteOutcome {
+  SettingsWriteResult result = SettingsWriteResult::kCouldNotCreate;
+  // The system's errno of the call that failed (EEXIST: there is a settings file already).
+  int error_number = 0;
+};
+// Creates the settings file in the working directory with database_path and a line break.
+// An existing settings file is never replaced, and a half-written one is not left behind to
+// be read on the next start.
+SettingsWriteOutcome WriteSettingsFile(const std::string& database_path);
+
 // The database's path: the settings file's first line without its line break (a CR before
 // the LF is dropped too), or, when there is no settings file, the file the user chooses after
 // "Locate the LogoferryDB.PDB backup file.", which is then written to a new settings file in

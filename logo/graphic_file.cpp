@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "logo/byte_order.h"
+#include "logo/file_name.h"
 #include "logo/graphic_file_layout.h"
 #include "logo/imported_picture.h"
 #include "logo/messages.h"
@@ -68,28 +70,43 @@ LogoBitmap DecodeNokiaGraphic(std::span<const std::uint8_t> start) {
   return picture;
 }
 
-bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface& ui) {
+PictureReading ReadGraphicFile(const std::string& path) {
+  PictureReading reading;
   FileForReading opened = OpenForReading(path);
   if (opened.result != OpenResult::kOpened) {
-    ui.ShowMessage(messages::kCouldNotOpenFile);
-    return false;
+    reading.outcome.result = opened.result == OpenResult::kNotRegularFile
+                                 ? ImportResult::kNotRegularFile
+                                 : ImportResult::kCouldNotOpen;
+    reading.outcome.error_number = opened.error_number;
+    return reading;
   }
   // One fixed-size read of the signature, header and pixel area, and nothing beyond. A read
   // that fails (an I/O error) is a file that cannot be read, never a short file.
   std::array<std::uint8_t, kNokiaGraphicReadBytes> start{};
   const std::optional<std::size_t> bytes_read = ReadUpTo(opened.file.Get(), 0, start);
-  // Closed before any message, which waits for the user: the file is not held meanwhile.
-  opened.file.Close();
   if (!bytes_read) {
-    ui.ShowMessage(messages::kCouldNotOpenFile);
-    return false;
+    reading.outcome.result = ImportResult::kCouldNotRead;
+    reading.outcome.error_number = errno;
+    return reading;
   }
   const std::span<const std::uint8_t> read(start.data(), *bytes_read);
   if (!HasNokiaSignature(read)) {
-    ui.ShowMessage(messages::kNoValidPixFile);
+    reading.outcome.result = ImportResult::kNotValid;
+    return reading;
+  }
+  reading.outcome.result = ImportResult::kImported;
+  reading.picture = DecodeNokiaGraphic(read);
+  return reading;
+}
+
+bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface& ui) {
+  // Read, and the file closed, before any message, which waits for the user: the file is not
+  // held meanwhile.
+  const PictureReading reading = ReadGraphicFile(path);
+  if (!TellImportOutcome(reading.outcome, path, ui)) {
     return false;
   }
-  AddImportedPicture(path, DecodeNokiaGraphic(read), store, ui);
+  AddImportedPicture(path, reading.picture, store, ui);
   return true;
 }
 
@@ -112,9 +129,7 @@ std::optional<NetworkCode> ReadOperatorLogoCode(const std::string& path) {
 }
 
 std::string PictureNameFromPath(std::string_view path) {
-  const std::size_t last_slash = path.rfind('/');
-  const std::string_view file_name =
-      last_slash == std::string_view::npos ? path : path.substr(last_slash + 1);
+  const std::string_view file_name = FileNameOf(path);
   // Converted before it is cut, so that the 30 characters are the handheld's characters and
   // a cut never splits a UTF-8 sequence.
   std::string name = Utf8ToWindows1252(file_name);

@@ -18,6 +18,7 @@
 
 #include "logo/graphic_file_layout.h"
 #include "logo/graphic_file_writer.h"
+#include "logo/import_outcome.h"
 #include "logo/logo_store.h"
 #include "logo/user_interface.h"
 
@@ -34,11 +35,14 @@ bool HasNokiaSignature(std::span<const std::uint8_t> start);
 // are looked at; fewer when the file is shorter). The signature must have been checked.
 LogoBitmap DecodeNokiaGraphic(std::span<const std::uint8_t> start);
 
+// Reads the Nokia file at path: its picture, or what kept it from being read (the open, a
+// file that is not a regular one, a read error; a signature other than the three: kNotValid).
+PictureReading ReadGraphicFile(const std::string& path);
+
 // Reads the file at path into store.current_picture, then adds a picture-menu entry (and
 // refreshes the menu bar) and appends a record, both under the name made from the path.
-// On failure (not a regular file that opens and reads without an I/O error: "Couldn't open
-// file."; a signature other than
-// the three: "No valid Pix file.") the user is told why and store and menu are unchanged.
+// On failure the user is told why (ImportFailureText: "Couldn't open file.", "No valid Pix
+// file.") and store and menu are unchanged.
 bool ImportGraphicFile(const std::string& path, LogoStore& store, UserInterface& ui);
 
 // The operator code of the NOL file at path (the two little-endian numbers after its

@@ -1,12 +1,12 @@
-#include "cli/picture_drawing.h"
+#include "logo/picture_drawing.h"
 
-namespace cli {
+namespace logo {
 
-std::string PictureDrawing(const logo::LogoBitmap& picture) {
+std::string PictureDrawing(const LogoBitmap& picture) {
   std::string text;
-  text.reserve((logo::kPictureWidth + 1) * logo::kPictureHeight);
-  for (int row = 0; row < logo::kPictureHeight; ++row) {
-    for (int column = 0; column < logo::kPictureWidth; ++column) {
+  text.reserve((kPictureWidth + 1) * kPictureHeight);
+  for (int row = 0; row < kPictureHeight; ++row) {
+    for (int column = 0; column < kPictureWidth; ++column) {
       text += picture.PixelAt(row, column) ? '#' : '.';
     }
     text += '\n';
@@ -14,4 +14,4 @@ std::string PictureDrawing(const logo::LogoBitmap& picture) {
   return text;
 }
 
-}  // namespace cli
+}  // namespace logo

@@ -1,13 +1,14 @@
-// A picture drawn in text as show prints it: 14 lines of 72 characters, '#' dark and '.'
-// background, each line ended by a line break.
+// A picture drawn in text, as logoscope-cli's show prints it and as a test shows what it
+// expected: 14 lines of 72 characters, '#' dark and '.' background, each line ended by a
+// line break.
 #pragma once
 
 #include <string>
 
 #include "logo/logo_bitmap.h"
 
-namespace cli {
+namespace logo {
 
-std::string PictureDrawing(const logo::LogoBitmap& picture);
+std::string PictureDrawing(const LogoBitmap& picture);
 
-}  // namespace cli
+}  // namespace logo

@@ -26,6 +26,11 @@ ReplaceFileOutcome Outcome(ReplaceFileResult result, const FileIdentity& written
   return {.result = result, .written = written};
 }
 
+// A failure of the call that has just set errno.
+ReplaceFileOutcome FailedCall(ReplaceFileResult result, int error_number) {
+  return {.result = result, .written = {}, .error_number = error_number};
+}
+
 mode_t CurrentUmask() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -112,6 +117,7 @@ bool ReadWhole(OldFile& old_file, ContentsChecksum& checksum) {
       }
     }
   } catch (const std::bad_alloc&) {
+    errno = ENOMEM;
     return false;
   }
 }
@@ -163,7 +169,7 @@ std::optional<ReplaceFileOutcome> ReplaceByRename(
   FileDescriptor fd = MakeTemporaryBeside(target, temporary);
   if (!fd.IsOpen()) {
     if (old_status == nullptr) {
-      return Outcome(ReplaceFileResult::kCouldNotCreate);
+      return FailedCall(ReplaceFileResult::kCouldNotCreate, errno);
     }
     return std::nullopt;
   }
@@ -193,13 +199,20 @@ std::optional<ReplaceFileOutcome> ReplaceByRename(
   struct stat written {};
   bool ok = ::fchmod(fd.Get(), mode) == 0 && produce(write) && ::fsync(fd.Get()) == 0 &&
             ::fstat(fd.Get(), &written) == 0;
-  ok = fd.Close() && ok;
+  int failure = ok ? 0 : errno;
+  if (!fd.Close() && ok) {
+    ok = false;
+    failure = errno;
+  }
   if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
     SyncFolder(folder);
     return Outcome(ReplaceFileResult::kReplaced, IdentityOf(written, checksum));
   }
+  if (ok) {
+    failure = errno;
+  }
   ::unlink(temporary.c_str());
-  return Outcome(ReplaceFileResult::kCouldNotWrite);
+  return FailedCall(ReplaceFileResult::kCouldNotWrite, failure);
 }
 
 ReplaceFileOutcome WriteIntoOldFile(OldFile& old_file, std::span<const std::uint8_t> contents,
@@ -208,9 +221,9 @@ ReplaceFileOutcome WriteIntoOldFile(OldFile& old_file, std::span<const std::uint
     case InPlaceWriteResult::kWritten:
       break;
     case InPlaceWriteResult::kKeptOldContents:
-      return Outcome(ReplaceFileResult::kCouldNotWrite);
+      return FailedCall(ReplaceFileResult::kCouldNotWrite, errno);
     case InPlaceWriteResult::kDamaged:
-      return Outcome(ReplaceFileResult::kDamaged);
+      return FailedCall(ReplaceFileResult::kDamaged, errno);
   }
   // The contents are on the disk by now; a close that fails changes nothing of them.
   struct stat written {};
@@ -243,19 +256,19 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
   old_file.fd = FileDescriptor(::open(target->c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
   const bool exists = old_file.fd.IsOpen();
   if (!exists && errno != ENOENT) {
-    return Outcome(ReplaceFileResult::kCouldNotCreate);
+    return FailedCall(ReplaceFileResult::kCouldNotCreate, errno);
   }
   std::optional<FileIdentity> old_identity;
   if (exists) {
     if (::fstat(old_file.fd.Get(), &old_file.status) != 0) {
-      return Outcome(ReplaceFileResult::kCouldNotWrite);
+      return FailedCall(ReplaceFileResult::kCouldNotWrite, errno);
     }
     if (!S_ISREG(old_file.status.st_mode)) {
       return Outcome(ReplaceFileResult::kCouldNotCreate);
     }
     ContentsChecksum old_checksum;
     if (!ReadWhole(old_file, old_checksum)) {
-      return Outcome(ReplaceFileResult::kCouldNotWrite);
+      return FailedCall(ReplaceFileResult::kCouldNotWrite, errno);
     }
     old_identity = IdentityOf(old_file.status, old_checksum.Value());
   }

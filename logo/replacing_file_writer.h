@@ -44,6 +44,9 @@ struct ReplaceFileOutcome {
   ReplaceFileResult result = ReplaceFileResult::kCouldNotCreate;
   // What the file is after a replacement: its identity with the checksum of contents.
   FileIdentity written;
+  // After a failure, the system's errno of the call that failed, where one is known; 0
+  // otherwise (a path that names no file, a check that declined).
+  int error_number = 0;
 };
 
 // Asked once the old file was read, with its identity and its contents, or nullptr (and no

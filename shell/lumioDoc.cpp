@@ -24,7 +24,8 @@ bool CLumioDoc::OnOpenDocument(const std::string& path) {
   if (!CDocument::OnOpenDocument(path)) {
     return false;
   }
-  return images::ImportPictureFile(path, Program().store, ShellUi());
+  return logo::TellImportOutcome(images::ImportPictureFile(path, Program().store, ShellUi()), path,
+                                 ShellUi());
 }
 
 void CLumioDoc::Serialize(CArchive&) {}

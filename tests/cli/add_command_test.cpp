@@ -59,7 +59,7 @@ TEST_F(AddCommand, AddsEveryFileInOrderWithTheNamesOfFileOpen) {
             "0\tBlank\n1\tDark\n2\tCaf\xC3\xA9\n3\tsunrise\n4\tGroup\n5\tcaf\xC3\xA9\n"
             "6\tsunrise\n7\tsunset\n8\tframe\n9\tplain\n");
   for (const char* index : {"3", "4", "5", "6", "7", "8", "9"}) {
-    EXPECT_EQ(Run({"show", "{DB}", index}).out, DrawingOf(PatternPicture())) << index;
+    EXPECT_EQ(Run({"show", "{DB}", index}).out, PictureDrawing(PatternPicture())) << index;
   }
   EXPECT_EQ(ReadFile(dir_ / "LogoferryDB.PDB.bak"), db_bytes_);
   // The records already there keep their bytes.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "logo/logo_bitmap.h"
+#include "logo/picture_drawing.h"
 #include "tests/cli/cli_run.h"
 #include "tests/logo/database_fixture.h"
 #include "tests/support/test_pictures.h"
@@ -22,7 +23,7 @@ namespace cli_test {
 bool PatternIsDark(int row, int column);
 logo::LogoBitmap PatternPicture();
 // The picture as show draws it: 14 lines of 72, '#' dark, '.' background.
-using logo_test::DrawingOf;
+using logo::PictureDrawing;
 
 std::string Repeated(const std::string& text, int times);
 

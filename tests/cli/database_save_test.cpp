@@ -59,8 +59,7 @@ TEST_F(DatabaseSave, ADatabaseChangedAfterTheLoadIsNotOverwrittenAndDbBakStaysAs
     }
 
     const CapturedStandardError err;
-    const bool saved =
-        cli::SaveWithBackup(state, std::move(store.collection), c.backup, ui, nullptr);
+    const bool saved = cli::SaveWithBackup(state, store.collection, c.backup, nullptr);
 
     if (!c.changed) {
       EXPECT_TRUE(saved);

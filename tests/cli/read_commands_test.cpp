@@ -65,7 +65,7 @@ TEST_F(ReadCommands, ShowDrawsEachPicture) {
   for (int index = 0; index < 3; ++index) {
     const CliResult result = Run({"show", "{DB}", std::to_string(index)});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, DrawingOf(pictures[index])) << "picture " << index;
+    EXPECT_EQ(result.out, PictureDrawing(pictures[index])) << "picture " << index;
   }
 }
 
@@ -81,7 +81,7 @@ TEST_F(ReadCommands, ShowFileDrawsItAsTheImportReadsIt) {
   logo_test::WriteFile(dir_ / "logo.nol", nol);
   const CliResult result = Run({"show", "{DIR}/logo.nol"});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, DrawingOf(PatternPicture()));
+  EXPECT_EQ(result.out, PictureDrawing(PatternPicture()));
 }
 
 // --help on the program and on every command, and --version: standard output, status 0.

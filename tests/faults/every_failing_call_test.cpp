@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_user_interface.h"
 #include "cli/database_save.h"
 #include "images/import_picture_file.h"
 #include "logo/backup_database.h"
@@ -295,9 +294,7 @@ TEST_F(EveryFailingCall, CommandLineSaveTellsEachFailureInItsOwnWordsAndKeepsDbB
           err.Clear();
         },
         [&] {
-          cli::CliUserInterface ui;
-          return cli::SaveWithBackup(state_, std::move(store_.collection), cli::Backup::kKeep, ui,
-                                     nullptr);
+          return cli::SaveWithBackup(state_, store_.collection, cli::Backup::kKeep, nullptr);
         },
         [&](bool saved) {
           EXPECT_EQ(ReadFile(decoy), older_backup) << "the link's file is never written";
@@ -454,7 +451,7 @@ TEST_F(EveryFailingCall, PictureImportTellsTheFailureAndNeverImportsAPartPicture
     pool->start([all_running] { all_running->arrive_and_wait(); });
   }
   all_running->wait();
-  ASSERT_TRUE(ImportPictureFile((dir_ / "mylogo.pgm").string(), store_, ui_));
+  ASSERT_TRUE(ImportPictureFile((dir_ / "mylogo.pgm").string(), store_, ui_).Imported());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const std::set<std::string> failed = ForEveryFailingCall(
@@ -463,7 +460,10 @@ TEST_F(EveryFailingCall, PictureImportTellsTheFailureAndNeverImportsAPartPicture
           store_ = LogoStore();
           ui_ = RecordingUserInterface();
         },
-        [&] { return ImportPictureFile((dir_ / c.file).string(), store_, ui_); },
+        [&] {
+          const std::string path = (dir_ / c.file).string();
+          return TellImportOutcome(ImportPictureFile(path, store_, ui_), path, ui_);
+        },
         [&](bool imported) {
           if (imported) {
             ASSERT_EQ(store_.collection.Count(), 1);

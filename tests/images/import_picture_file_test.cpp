@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -54,9 +55,14 @@ struct Fixture {
   }
 };
 
+// The import as the window makes it: the outcome, told once when it failed.
+bool ImportAndTell(const std::filesystem::path& path, LogoStore& store, UserInterface& ui) {
+  return TellImportOutcome(ImportPictureFile(path.string(), store, ui), path.string(), ui);
+}
+
 TEST(ImportPictureFile, PictureThenMenuEntryThenMenuBarThenRecord) {
   Fixture f;
-  ASSERT_TRUE(ImportPictureFile(f.MadeFromPattern("home.net.gif").string(), f.store, f.ui));
+  ASSERT_TRUE(ImportAndTell(f.MadeFromPattern("home.net.gif"), f.store, f.ui));
   EXPECT_EQ(f.ui.calls, (std::vector<std::string>{"AddPictureMenuItem home", "RefreshMenuBar"}));
   EXPECT_EQ(f.ui.counts_seen, (std::vector<std::int32_t>{1, 1}));
   EXPECT_EQ(f.ui.pictures_seen,
@@ -73,7 +79,7 @@ TEST(ImportPictureFile, NokiaFilesImportAsBeforeAndComeFirst) {
   nol.resize(20, '0');
   nol += std::string(1008, '1');
   WriteFile(f.dir / "logo.png", nol);
-  ASSERT_TRUE(ImportPictureFile((f.dir / "logo.png").string(), f.store, f.ui));
+  ASSERT_TRUE(ImportAndTell(f.dir / "logo.png", f.store, f.ui));
   EXPECT_EQ(f.ui.calls, (std::vector<std::string>{"AddPictureMenuItem logo", "RefreshMenuBar"}));
   EXPECT_EQ(f.store.current_picture, AllDarkPicture());
   EXPECT_EQ(f.store.collection.Count(), 2);
@@ -95,21 +101,34 @@ TEST(ImportPictureFile, EveryFailureTellsOnceAndChangesNothing) {
   const std::string no_valid(messages::kNoValidPixFile);
   const struct {
     const char* file_name;
+    ImportOutcome outcome;
     std::string message;
   } cases[] = {
-      {"missing.gif", std::string(messages::kCouldNotOpenFile)},
-      {"folder.gif", std::string(messages::kCouldNotOpenFile)},
-      {"truncated.png", no_valid},
-      {"huge.png", messages::PictureSizeRefused("huge.png", 65535, 65535)},
-      {"wide.png", messages::PictureSizeRefused("wide.png", 4097, 14)},
-      {"empty.gif", no_valid},
-      {"notes.txt", no_valid},
-      {"nothing", no_valid},
+      {"missing.gif",
+       {ImportResult::kCouldNotOpen, ENOENT},
+       std::string(messages::kCouldNotOpenFile)},
+      {"folder.gif", {ImportResult::kNotRegularFile}, std::string(messages::kCouldNotOpenFile)},
+      {"truncated.png", {ImportResult::kNotValid}, no_valid},
+      {"huge.png",
+       {ImportResult::kSizeRefused, 0, 65535, 65535},
+       messages::PictureSizeRefused("huge.png", 65535, 65535)},
+      {"wide.png",
+       {ImportResult::kSizeRefused, 0, 4097, 14},
+       messages::PictureSizeRefused("wide.png", 4097, 14)},
+      {"empty.gif", {ImportResult::kNotValid}, no_valid},
+      {"notes.txt", {ImportResult::kNotValid}, no_valid},
+      {"nothing", {ImportResult::kNotValid}, no_valid},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file_name);
     f.ui.calls.clear();
-    EXPECT_FALSE(ImportPictureFile((f.dir / c.file_name).string(), f.store, f.ui));
+    const ImportOutcome outcome = ImportPictureFile((f.dir / c.file_name).string(), f.store, f.ui);
+    EXPECT_EQ(outcome.result, c.outcome.result);
+    EXPECT_EQ(outcome.error_number, c.outcome.error_number);
+    EXPECT_EQ(outcome.width, c.outcome.width);
+    EXPECT_EQ(outcome.height, c.outcome.height);
+    EXPECT_TRUE(f.ui.calls.empty());
+    EXPECT_FALSE(TellImportOutcome(outcome, (f.dir / c.file_name).string(), f.ui));
     EXPECT_EQ(f.ui.calls, std::vector<std::string>{"ShowMessage " + c.message});
     ASSERT_EQ(f.store.collection.Count(), 1);
     EXPECT_EQ(f.store.collection.RecordAt(0)->Name(), "earlier");

@@ -117,7 +117,8 @@ TEST(PhoneFormatPeer, FilesOfThePeersImportExactlyOrAreRefused) {
     store.collection.AppendRecord("earlier", AllDarkPicture());
     store.current_picture = AllDarkPicture();
     logo_test::RecordingUserInterface ui;
-    const bool imported = ImportPictureFile((dir / c.file_name).string(), store, ui);
+    const std::string path = (dir / c.file_name).string();
+    const bool imported = TellImportOutcome(ImportPictureFile(path, store, ui), path, ui);
     EXPECT_EQ(imported, c.picture.has_value());
     if (c.picture) {
       EXPECT_EQ(store.current_picture, *c.picture);

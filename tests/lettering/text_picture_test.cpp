@@ -9,6 +9,7 @@
 #include "lettering/bitmap_font.h"
 #include "lettering/font_catalog.h"
 #include "logo/logo_bitmap.h"
+#include "logo/picture_drawing.h"
 #include "logo/single_byte_text.h"
 #include "tests/support/lettered_pictures.h"
 #include "tests/support/test_pictures.h"
@@ -17,7 +18,7 @@ namespace lettering {
 namespace {
 
 // The picture as `show` prints it: 14 lines of 72 characters, '#' dark.
-const auto& Shown = logo_test::DrawingOf;
+const auto& Shown = logo::PictureDrawing;
 
 struct Drawn {
   bool ok = false;

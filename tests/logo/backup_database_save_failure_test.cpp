@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,6 +76,9 @@ TEST_F(SaveFailure, FolderThatCannotBeWritten) {
   }
   EXPECT_FALSE(Save());
   ExpectOldDatabaseKeptAndUserTold(messages::kCouldNotOpenDatabaseForWriting);
+  const SaveOutcome outcome = SaveDatabaseFile(state_, store_.collection, {});
+  EXPECT_EQ(outcome.result, SaveResult::kCouldNotCreate);
+  EXPECT_EQ(outcome.error_number, EROFS);
 }
 
 TEST_F(SaveFailure, DatabasePathThatIsAFolder) {
@@ -87,6 +91,9 @@ TEST_F(SaveFailure, DatabasePathThatIsAFolder) {
   EXPECT_FALSE(Save());
   EXPECT_EQ(ui_.Messages(),
             std::vector<std::string>{std::string(messages::kCouldNotOpenDatabaseForWriting)});
+  const SaveOutcome outcome = SaveDatabaseFile(state_, store_.collection, {});
+  EXPECT_EQ(outcome.result, SaveResult::kCouldNotCreate);
+  EXPECT_EQ(outcome.error_number, EISDIR);
   EXPECT_TRUE(fs::is_directory(folder_named_like_the_database));
   EXPECT_EQ(NamesIn(folder_named_like_the_database), std::vector<std::string>{"keep"});
   EXPECT_EQ(NamesIn(folder_), std::vector<std::string>{"LogoferryDB.PDB"});
@@ -101,6 +108,9 @@ TEST_F(SaveFailure, DiskThatFillsUpDuringTheWrite) {
   LoadOldDatabaseAndGrowTo(200);
   EXPECT_FALSE(Save());
   ExpectOldDatabaseKeptAndUserTold(messages::kCouldNotWriteDatabase);
+  const SaveOutcome outcome = SaveDatabaseFile(state_, store_.collection, {});
+  EXPECT_EQ(outcome.result, SaveResult::kCouldNotWrite);
+  EXPECT_EQ(outcome.error_number, ENOSPC);
 }
 
 TEST_F(SaveFailure, FileSizeLimitReachedDuringTheWrite) {
@@ -134,6 +144,9 @@ TEST_F(SaveFailure, MoreRecordsThanTheCountCanHold) {
   LoadOldDatabaseAndGrowTo(65'536);
   EXPECT_FALSE(Save());
   ExpectOldDatabaseKeptAndUserTold(messages::kTooManyPicturesToSave);
+  const SaveOutcome outcome = SaveDatabaseFile(state_, store_.collection, {});
+  EXPECT_EQ(outcome.result, SaveResult::kTooManyPictures);
+  EXPECT_EQ(outcome.pictures, 65'536u);
 }
 
 TEST_F(SaveFailure, TheMostRecordsTheCountCanHoldAreSaved) {

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -128,6 +128,27 @@ TEST_F(DatabaseLocation, SettingsFileThatCannotBeCreatedIsReported) {
             (std::vector<std::string>{
                 kPrompt, kDialog, "ShowMessage " + std::string(messages::kCouldNotWriteSettings)}));
   EXPECT_FALSE(fs::exists(start_ / kSettingsFileName));
+  const SettingsWriteOutcome outcome = WriteSettingsFile("/home/palm/Backup/LogoferryDB.PDB");
+  EXPECT_EQ(outcome.result, SettingsWriteResult::kCouldNotCreate);
+  EXPECT_EQ(outcome.error_number, EROFS);
+}
+
+// The settings file's reading and writing as values: what a front end needs to say why.
+TEST_F(DatabaseLocation, SettingsFileOutcomes) {
+  ScopedWorkingDirectory in_start(start_);
+  const SettingsReading none = ReadSettingsFile();
+  EXPECT_EQ(none.database_path, std::nullopt);
+  EXPECT_EQ(none.error_number, ENOENT);
+  EXPECT_EQ(WriteSettingsFile("/a/LogoferryDB.PDB").result, SettingsWriteResult::kWritten);
+  EXPECT_EQ(ReadSettingsFile().database_path, "/a/LogoferryDB.PDB");
+  // An existing settings file is never replaced.
+  const SettingsWriteOutcome again = WriteSettingsFile("/b/LogoferryDB.PDB");
+  EXPECT_EQ(again.result, SettingsWriteResult::kCouldNotCreate);
+  EXPECT_EQ(again.error_number, EEXIST);
+  EXPECT_EQ(ReadSettingsFile().database_path, "/a/LogoferryDB.PDB");
+  fs::remove(start_ / kSettingsFileName);
+  fs::create_directory(start_ / kSettingsFileName);
+  EXPECT_EQ(ReadSettingsFile().database_path, "");
 }
 
 // A settings file that cannot be written whole (here a file-size limit of 16 bytes, in a child

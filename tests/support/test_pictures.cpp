@@ -20,15 +20,4 @@ logo::LogoBitmap AllDarkPicture() {
   return picture;
 }
 
-std::string DrawingOf(const logo::LogoBitmap& picture) {
-  std::string text;
-  for (int row = 0; row < logo::kPictureHeight; ++row) {
-    for (int column = 0; column < logo::kPictureWidth; ++column) {
-      text += picture.PixelAt(row, column) ? '#' : '.';
-    }
-    text += '\n';
-  }
-  return text;
-}
-
 }  // namespace logo_test

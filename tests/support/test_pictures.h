@@ -16,7 +16,4 @@ logo::LogoBitmap PictureWhere(const std::function<bool(int row, int column)>& is
 // The picture whose every pixel is dark.
 logo::LogoBitmap AllDarkPicture();
 
-// 14 lines of 72 characters, '#' for a dark pixel and '.' for background.
-std::string DrawingOf(const logo::LogoBitmap& picture);
-
 }  // namespace logo_test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,19 @@ std::string SizeMessage(const char* file_name, int width, int height) {
   return messages::PictureSizeRefused(file_name, width, height);
 }
 
+// A reading as the window tells it: the picture, or the text of its failure.
+struct Told {
+  std::optional<LogoBitmap> picture;
+  std::string failure;
+};
+Told AsTold(const std::filesystem::path& path) {
+  const PictureReading reading = ReadPictureFile(path.string());
+  if (reading.outcome.Imported()) {
+    return {reading.picture, ""};
+  }
+  return {std::nullopt, ImportFailureText(reading.outcome, path.string())};
+}
+
 TEST(ReadPictureFile, FilesWrittenByTheToolsReadAsTheirPattern) {
   const Painting pattern = PatternPainting(kBlack, kPhoneGreen);
   const Painting enlarged = PatternPainting(kBlack, kWhite, 288, 56, 0, 0, 4);
@@ -146,7 +160,7 @@ TEST(ReadPictureFile, FilesWrittenByTheToolsReadAsTheirPattern) {
     logo_test::WritePainting(source, c.painting, c.with_alpha);
     ASSERT_TRUE(logo_test::RunTool(c.command, source, dir / c.file_name));
 
-    const PictureFileReading reading = ReadPictureFile((dir / c.file_name).string());
+    const Told reading = AsTold(dir / c.file_name);
     EXPECT_EQ(reading.picture, c.picture);
     EXPECT_EQ(reading.failure, c.message);
   }
@@ -161,7 +175,7 @@ TEST(ReadPictureFile, AnAnimatedGifGivesItsFirstFrame) {
                                   logo_test::ShellQuote((dir / "second.ppm").string()) + " " +
                                   logo_test::ShellQuote((dir / "moving.gif").string())),
             0);
-  EXPECT_EQ(ReadPictureFile((dir / "moving.gif").string()).picture, PatternPicture());
+  EXPECT_EQ(AsTold(dir / "moving.gif").picture, PatternPicture());
 }
 
 // A PNG whose text chunk claims 1.9 GB and holds 20 bytes, as a damaged download may: refused
@@ -183,7 +197,7 @@ TEST(ReadPictureFile, AChunkClaimingMoreThanTheFileHoldsCostsNoMemory) {
 
   rusage before{};
   ASSERT_EQ(::getrusage(RUSAGE_SELF, &before), 0);
-  const PictureFileReading reading = ReadPictureFile((dir / "damaged.png").string());
+  const Told reading = AsTold(dir / "damaged.png");
   rusage after{};
   ASSERT_EQ(::getrusage(RUSAGE_SELF, &after), 0);
   EXPECT_EQ(reading.picture, std::nullopt);
@@ -235,7 +249,7 @@ TEST(ReadPictureFile, PixelsARunLengthBmpSkipsAreItsFirstColour) {
   }
   // Read more than once: memory that was never drawn would differ from read to read.
   for (int read = 0; read < 3; ++read) {
-    const PictureFileReading reading = ReadPictureFile((dir / "early.bmp").string());
+    const Told reading = AsTold(dir / "early.bmp");
     EXPECT_EQ(reading.picture, bottom_row);
     EXPECT_EQ(reading.failure, "");
   }

@@ -19,7 +19,6 @@
 namespace logo {
 namespace {
 
-using images::PictureFileReading;
 using images::ReadPictureFile;
 
 using logo_test::AllDarkPicture;

@@ -39,7 +39,7 @@ TEST_F(JsonOutput, ShowGivesTheRowsAsShowDrawsThem) {
                    "print(sorted(doc)); print(doc['index']); print(doc['name']);"
                    "print(len(doc['rows']), set(len(r) for r in doc['rows']));"
                    "print('\\n'.join(doc['rows']))"),
-            "['index', 'name', 'rows']\n2\nCaf\xC3\xA9\n14 {72}\n" + DrawingOf(PatternPicture()));
+            "['index', 'name', 'rows']\n2\nCaf\xC3\xA9\n14 {72}\n" + PictureDrawing(PatternPicture()));
 
   // A file alone has neither index nor name.
   ASSERT_EQ(Run({"export", "{DB}", "1", "{DIR}/dark.nol"}).status, 0);

@@ -45,8 +45,9 @@ class RenameCommand : public Command {
     if (record == nullptr) {
       return ExitStatus::kFailure;
     }
-    logo::LogoCollection renamed = logo::WithRecordReplaced(
-        database->store.collection, index_.value, logo::LogoRecord::FromName(name, record->picture));
+    logo::LogoCollection renamed =
+        logo::WithRecordReplaced(database->store.collection, index_.value,
+                                 logo::LogoRecord::FromName(name, record->picture));
     EndIfInterrupted(*database);
     if (!SaveWithBackup(database->state, std::move(renamed), backup_, &database->lock)) {
       return ExitStatus::kFailure;

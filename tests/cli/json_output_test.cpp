@@ -35,11 +35,12 @@ class JsonOutput : public CliFixture {
 TEST_F(JsonOutput, ShowGivesTheRowsAsShowDrawsThem) {
   const CliResult result = Run({"show", "--json", "{DB}", "2"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(Parsed(result.out,
-                   "print(sorted(doc)); print(doc['index']); print(doc['name']);"
-                   "print(len(doc['rows']), set(len(r) for r in doc['rows']));"
-                   "print('\\n'.join(doc['rows']))"),
-            "['index', 'name', 'rows']\n2\nCaf\xC3\xA9\n14 {72}\n" + PictureDrawing(PatternPicture()));
+  EXPECT_EQ(
+      Parsed(result.out,
+             "print(sorted(doc)); print(doc['index']); print(doc['name']);"
+             "print(len(doc['rows']), set(len(r) for r in doc['rows']));"
+             "print('\\n'.join(doc['rows']))"),
+      "['index', 'name', 'rows']\n2\nCaf\xC3\xA9\n14 {72}\n" + PictureDrawing(PatternPicture()));
 
   // A file alone has neither index nor name.
   ASSERT_EQ(Run({"export", "{DB}", "1", "{DIR}/dark.nol"}).status, 0);

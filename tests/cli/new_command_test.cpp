@@ -106,7 +106,7 @@ TEST_F(NewCommand, EveryCommandWorksOnTheNewDatabase) {
   EXPECT_EQ(Run({"list", "{DIR}/new.PDB"}).out, "0\tfirst\n1\tHI\n");
   const CliResult exported = Run({"export", "{DIR}/new.PDB", "0", "{DIR}/out.pbm"});
   EXPECT_EQ(exported.status, 0) << exported.err;
-  EXPECT_EQ(Run({"show", "{DIR}/out.pbm"}).out, DrawingOf(PatternPicture()));
+  EXPECT_EQ(Run({"show", "{DIR}/out.pbm"}).out, PictureDrawing(PatternPicture()));
   EXPECT_EQ(Run({"rename", "{DIR}/new.PDB", "1", "hello"}).status, 0);
   EXPECT_EQ(Run({"remove", "{DIR}/new.PDB", "0"}).status, 0);
   EXPECT_EQ(Run({"list", "{DIR}/new.PDB"}).out, "0\thello\n");

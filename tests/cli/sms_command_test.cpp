@@ -258,7 +258,7 @@ TEST_F(SmsCommand, InvertSwapsDarkAndBackgroundInShowExportAndAdd) {
 
   const CliResult show = Run({"show", "{DB}", "2", "--invert"});
   EXPECT_EQ(show.status, 0) << show.err;
-  EXPECT_EQ(show.out, DrawingOf(inverted));
+  EXPECT_EQ(show.out, PictureDrawing(inverted));
 
   const CliResult exported = Run({"export", "{DB}", "2", "{DIR}/x.otb", "--invert"});
   EXPECT_EQ(exported.status, 0) << exported.err;
@@ -270,8 +270,8 @@ TEST_F(SmsCommand, InvertSwapsDarkAndBackgroundInShowExportAndAdd) {
   const CliResult added = Run({"add", "{DB}", "{DIR}/back.otb", "--invert"});
   EXPECT_EQ(added.status, 0) << added.err;
   EXPECT_EQ(Run({"list", "{DB}"}).out, "0\tBlank\n1\tDark\n2\tCaf\xC3\xA9\n3\tback\n");
-  EXPECT_EQ(Run({"show", "{DB}", "3"}).out, DrawingOf(inverted));
-  EXPECT_EQ(Run({"show", "{DIR}/x.otb", "--invert"}).out, DrawingOf(PatternPicture()));
+  EXPECT_EQ(Run({"show", "{DB}", "3"}).out, PictureDrawing(inverted));
+  EXPECT_EQ(Run({"show", "{DIR}/x.otb", "--invert"}).out, PictureDrawing(PatternPicture()));
 }
 
 }  // namespace

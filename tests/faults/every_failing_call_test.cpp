@@ -293,9 +293,7 @@ TEST_F(EveryFailingCall, CommandLineSaveTellsEachFailureInItsOwnWordsAndKeepsDbB
           fs::create_hard_link(DatabasePath(), dir_ / "second");
           err.Clear();
         },
-        [&] {
-          return cli::SaveWithBackup(state_, store_.collection, cli::Backup::kKeep, nullptr);
-        },
+        [&] { return cli::SaveWithBackup(state_, store_.collection, cli::Backup::kKeep, nullptr); },
         [&](bool saved) {
           EXPECT_EQ(ReadFile(decoy), older_backup) << "the link's file is never written";
           std::vector<std::string> names = NamesIn(dir_.Path());

@@ -46,17 +46,20 @@ ChildReading ReadInChild(const std::filesystem::path& path) {
     }
     rusage before{};
     ::getrusage(RUSAGE_SELF, &before);
-    const PictureFileReading reading = ReadPictureFile(path.string());
+    const logo::PictureReading reading = ReadPictureFile(path.string());
     rusage after{};
     ::getrusage(RUSAGE_SELF, &after);
     Bytes report;
     logo_test::AppendBigEndian(report,
                                static_cast<std::uint64_t>(after.ru_maxrss - before.ru_maxrss), 8);
-    report.push_back(reading.picture ? 1 : 0);
-    if (reading.picture) {
-      report.insert(report.end(), reading.picture->bytes.begin(), reading.picture->bytes.end());
+    const bool imported = reading.outcome.Imported();
+    report.push_back(imported ? 1 : 0);
+    if (imported) {
+      report.insert(report.end(), reading.picture.bytes.begin(), reading.picture.bytes.end());
+    } else {
+      const std::string failure = logo::ImportFailureText(reading.outcome, path.string());
+      report.insert(report.end(), failure.begin(), failure.end());
     }
-    report.insert(report.end(), reading.failure.begin(), reading.failure.end());
     logo_test::WriteFile(report_path, report);
     ::_exit(0);
   }

@@ -1,4 +1,4 @@
-// Pictures the lettering draws, as DrawingOf writes them, expected alike by the tests of the
+// Pictures the lettering draws, as PictureDrawing writes them, expected alike by the tests of the
 // lettering and of logoscope-cli text, which letters through it.
 #pragma once
 

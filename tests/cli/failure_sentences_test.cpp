@@ -66,6 +66,9 @@ TEST(FailureSentences, EachSaveOutcome) {
        "couldn't write the database completely, so it may be damaged",
        "couldn't write the database completely, so it may be damaged; my.pdb.bak holds it as it "
        "was before the command"},
+      {SaveResult::kBusy, messages::kDatabaseBusy,
+       "another program is changing the database, so nothing was saved",
+       "another program is changing the database, so nothing was saved"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.result));

@@ -26,6 +26,7 @@ class AddCommand : public Command {
  public:
   explicit AddCommand(CLI::App& subcommand) {
     AddDatabaseArgument(subcommand, db_);
+    db_.form_with_files = "add DB FILE...";
     subcommand
         .add_option("FILE", files_,
                     "Nokia graphic files (NOL, NGG, NCG) or picture files, added in this order")

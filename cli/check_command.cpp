@@ -78,10 +78,11 @@ class CheckCommand : public Command {
     }
     const logo::InspectionOutcome outcome = logo::InspectDatabase(db_.path);
     lock.Release();
-    // A file too short to hold a header has nothing to report; a list past the end and a
-    // name field without a zero byte are reported below, as check is there to tell them.
-    if (outcome.result == logo::InspectionResult::kTooShort) {
-      ReportError(db_.path + " is not a Logoferry backup database: " + *WhyNotADatabase(outcome));
+    // A picture file, or one too short to hold a header, has nothing to report; a list past
+    // the end and a name field without a zero byte are reported below, as check is there to
+    // tell them.
+    if (outcome.result == logo::InspectionResult::kTooShort || PictureKindOf(outcome)) {
+      ReportError(*NotADatabaseRefusal(db_, outcome));
       return ExitStatus::kFailure;
     }
     if (outcome.result != logo::InspectionResult::kInspected) {

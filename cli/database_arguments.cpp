@@ -11,6 +11,7 @@
 #include "cli/cli_user_interface.h"
 #include "cli/error_report.h"
 #include "cli/failure_sentences.h"
+#include "images/formats/picture_formats.h"
 
 namespace cli {
 namespace {
@@ -118,6 +119,39 @@ std::optional<std::string> WhyNotADatabase(const logo::InspectionOutcome& outcom
   return std::nullopt;
 }
 
+std::optional<images::FileKind> PictureKindOf(const logo::InspectionOutcome& outcome) {
+  const bool inspected = outcome.result == logo::InspectionResult::kInspected;
+  if (!inspected && outcome.result != logo::InspectionResult::kTooShort) {
+    return std::nullopt;
+  }
+  const logo::DatabaseInspection& found = outcome.inspection;
+  const bool database_shape = inspected && !WhyNotADatabase(outcome) && found.stored_count > 0 &&
+                              !found.CountDiffers() && found.partial_record_bytes == 0;
+  if (database_shape) {
+    return std::nullopt;
+  }
+  const std::size_t start_bytes =
+      static_cast<std::size_t>(std::min<std::uint64_t>(found.file_size, images::kRecognitionBytes));
+  return images::RecognisedPictureKind(std::span(found.header).first(start_bytes), found.file_size);
+}
+
+std::optional<std::string> NotADatabaseRefusal(const DatabaseArgument& argument,
+                                               const logo::InspectionOutcome& outcome) {
+  if (const std::optional<images::FileKind> kind = PictureKindOf(outcome)) {
+    std::string refusal =
+        argument.path + " is " + std::string(kind->name) + ", not a Logoferry backup database";
+    if (!argument.form_with_files.empty()) {
+      refusal += "; name the database first: " + std::string(kProgramName) + ' ' +
+                 std::string(argument.form_with_files);
+    }
+    return refusal;
+  }
+  if (const std::optional<std::string> why = WhyNotADatabase(outcome)) {
+    return argument.path + " is not a Logoferry backup database: " + *why;
+  }
+  return std::nullopt;
+}
+
 bool LockToRead(const DatabaseArgument& argument, logo::DatabaseLock& lock) {
   logo::LockAttempt attempt = LockNamed(argument, logo::LockMode::kShared, {});
   lock = std::move(attempt.lock);
@@ -144,8 +178,9 @@ bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
   }
   // A picture or any other file named as the database is refused before it is read as one,
   // and so before a command could write a database over it.
-  if (const std::optional<std::string> why = WhyNotADatabase(logo::InspectDatabase(path))) {
-    ReportError(path + " is not a Logoferry backup database: " + *why);
+  if (const std::optional<std::string> refusal =
+          NotADatabaseRefusal(argument, logo::InspectDatabase(path))) {
+    ReportError(*refusal);
     return false;
   }
   CliUserInterface ui;

@@ -11,10 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/held_interruptions.h"
+#include "images/formats/picture_format.h"
 #include "logo/backup_database.h"
 #include "logo/database_inspection.h"
 #include "logo/database_lock.h"
@@ -38,6 +40,9 @@ struct PictureIndex {
 struct DatabaseArgument {
   std::string path;
   double wait_seconds = 10;
+  // The form of a command that takes files after the database ("add DB FILE..."): a picture
+  // named as the database was most likely meant as one of them, so its refusal shows it.
+  std::string_view form_with_files;
 };
 
 // Declares the required positional DB and --wait on command, filling database.
@@ -83,6 +88,19 @@ std::unique_ptr<LoadedDatabase> LoadToEdit(const DatabaseArgument& argument);
 // past its end. Nothing when it is one, or when the file could not be read (the load then
 // says why).
 std::optional<std::string> WhyNotADatabase(const logo::InspectionOutcome& outcome);
+
+// The kind of picture file that outcome inspected, as the import recognises it, when it is one
+// and so no database; nothing for any other file. A file that is exactly a database's shape
+// (a name ended by a zero byte, and after its record list exactly the records its header
+// counts, at least one) is a database, whatever its first bytes look like: a handheld's
+// database may be named "BMW" or "NOL logos".
+std::optional<images::FileKind> PictureKindOf(const logo::InspectionOutcome& outcome);
+
+// The refusal of the file argument names, when outcome finds it no backup database: "PATH is
+// a GIF picture, not a Logoferry backup database" (and the command's form, for one that takes
+// files after the database), or "PATH is not a Logoferry backup database: " and the reason.
+std::optional<std::string> NotADatabaseRefusal(const DatabaseArgument& argument,
+                                               const logo::InspectionOutcome& outcome);
 
 // The shared lock of a database that a command reads by other means than the load (check),
 // waited for as LoadNamedDatabase waits; false after telling that another program kept it.

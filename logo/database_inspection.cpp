@@ -56,6 +56,7 @@ InspectionOutcome InspectDatabase(const std::string& path) {
   if (*prefix_size < prefix.size()) {
     outcome.result = InspectionResult::kTooShort;
     found.file_size = *prefix_size;
+    std::copy_n(prefix.begin(), std::min(*prefix_size, found.header.size()), found.header.begin());
     return outcome;
   }
   std::copy_n(prefix.begin(), kDatabaseHeaderBytes, found.header.begin());

@@ -77,7 +77,8 @@ struct InspectionOutcome {
   InspectionResult result = InspectionResult::kCouldNotOpen;
   // The system's errno for kCouldNotOpen and kCouldNotRead, 0 otherwise.
   int error_number = 0;
-  // Filled for kInspected; for kTooShort only file_size.
+  // Filled for kInspected; for kTooShort only file_size and, in header, the bytes present
+  // (so that a short file's kind can still be told), zeros after them.
   DatabaseInspection inspection;
 };
 

@@ -1,6 +1,6 @@
 // Files that are no backup database, named as the database to every command: each is refused
-// with what is wrong, status 1, and stays byte for byte and time for time as it was; nothing
-// is written beside it.
+// with what is wrong (a picture file as the kind it is), status 1, and stays byte for byte and
+// time for time as it was; nothing is written beside it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,6 +13,8 @@ namespace cli_test {
 namespace {
 
 using logo_test::Bytes;
+using logo_test::RunCommand;
+using logo_test::ShellQuote;
 
 struct Times {
   timespec modified{};
@@ -45,45 +47,79 @@ TEST_F(NotADatabase, EveryCommandRefusesItAndLeavesItAsItWas) {
     }
     return file;
   };
+  // Picture files of the kinds the import reads, written by the peers: named as the database
+  // (add *.gif in a folder of pictures), each is that kind.
+  std::string pbm = "P4\n72 14\n" + std::string(126, '\x0F');
+  logo_test::WriteFile(dir_ / "picture.pbm", pbm);
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(dir_.Path().string()) +
+                       " && convert picture.pbm clubmate.gif && convert picture.pbm clubmate.png"
+                       " && ppmtobmp -bpp 1 picture.pbm > clubmate.bmp 2>/dev/null"
+                       " && pbmtonokia -fmt NOL picture.pbm > clubmate.nol"),
+            0)
+      << "ImageMagick or netpbm could not write the test's pictures";
   struct File {
     std::string name;
     Bytes bytes;
+    // What it is, for a picture; else why it is no database.
+    std::string kind;
     std::string reason;
   };
-  const std::vector<File> files = {
-      {"notes.txt", logo_test::BytesOf("not a picture\n"),
+  std::vector<File> files = {
+      {"notes.txt", logo_test::BytesOf("not a picture\n"), "",
        "it is shorter than the 78 bytes of a database's header"},
-      {"short.PDB", header_with(true, 0, 77),
+      {"short.PDB", header_with(true, 0, 77), "",
        "it is shorter than the 78 bytes of a database's header"},
-      {"unnamed.PDB", header_with(false, 0, 80), "its name field holds no zero byte"},
-      {"list.PDB", header_with(true, 100, 80 + 158),
+      {"unnamed.PDB", header_with(false, 0, 80), "", "its name field holds no zero byte"},
+      {"list.PDB", header_with(true, 100, 80 + 158), "",
        "its record list of 100 entries runs past its end"},
-      {"one.PDB", header_with(true, 1, 80), "its record list of 1 entry runs past its end"},
+      {"one.PDB", header_with(true, 1, 80), "", "its record list of 1 entry runs past its end"},
+      {"clubmate.gif", {}, "a GIF picture", ""},
+      {"clubmate.png", {}, "a PNG picture", ""},
+      {"clubmate.bmp", {}, "a BMP picture", ""},
+      {"clubmate.nol", {}, "an NOL operator logo", ""},
   };
-  std::string pbm = "P4\n72 14\n" + std::string(126, '\x0F');
-  logo_test::WriteFile(dir_ / "picture.pbm", pbm);
   // Each command with the arguments it needs after DB.
-  const std::vector<std::vector<std::string>> commands = {{"list"},
-                                                          {"show", "0"},
-                                                          {"add", "{DIR}/picture.pbm"},
-                                                          {"export", "0", "{DIR}/o.png"},
-                                                          {"rename", "0", "x"},
-                                                          {"remove", "0"},
-                                                          {"move", "0", "0"},
-                                                          {"text", "RETRO"},
-                                                          {"sheet", "{DIR}/sheet.png"}};
-  for (const File& file : files) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"list"},
+      {"show", "0"},
+      {"add", "{DIR}/picture.pbm"},
+      {"export", "0", "{DIR}/o.png"},
+      {"rename", "0", "x"},
+      {"remove", "0"},
+      {"move", "0", "0"},
+      {"check"},
+      {"text", "RETRO"},
+      {"sheet", "{DIR}/sheet.png"},
+      {"sms", "0", "--network", "901-70"},
+      {"send", "0", "--smsc", "127.0.0.1:9", "--system-id", "camp", "--to", "+9017012345",
+       "--network", "901-70", "--dry-run"}};
+  for (File& file : files) {
     const std::filesystem::path path = dir_ / file.name;
-    logo_test::WriteFile(path, file.bytes);
+    if (file.kind.empty()) {
+      logo_test::WriteFile(path, file.bytes);
+    } else {
+      file.bytes = logo_test::ReadFile(path);
+    }
     const Times before = TimesOf(path);
     for (const std::vector<std::string>& command : commands) {
+      // check reports what a file of a header's size holds, however odd (its own tests).
+      if (command[0] == "check" && file.kind.empty() && file.bytes.size() >= 78) {
+        continue;
+      }
       SCOPED_TRACE(file.name + " " + command[0]);
       std::vector<std::string> arguments = {command[0], path.string()};
       arguments.insert(arguments.end(), command.begin() + 1, command.end());
       const CliResult result = Run(arguments);
       EXPECT_EQ(result.status, 1);
-      EXPECT_EQ(result.err, "logoscope-cli: " + path.string() +
-                                " is not a Logoferry backup database: " + file.reason + ".\n");
+      if (file.kind.empty()) {
+        EXPECT_EQ(result.err, "logoscope-cli: " + path.string() +
+                                  " is not a Logoferry backup database: " + file.reason + ".\n");
+      } else {
+        const std::string hint =
+            command[0] == "add" ? "; name the database first: logoscope-cli add DB FILE..." : ".";
+        EXPECT_EQ(result.err, "logoscope-cli: " + path.string() + " is " + file.kind +
+                                  ", not a Logoferry backup database" + hint + "\n");
+      }
       EXPECT_EQ(result.out, "");
       EXPECT_EQ(logo_test::ReadFile(path), file.bytes);
       const Times after = TimesOf(path);
@@ -91,8 +127,34 @@ TEST_F(NotADatabase, EveryCommandRefusesItAndLeavesItAsItWas) {
     }
   }
   EXPECT_EQ(logo_test::NamesIn(dir_.Path()),
-            (std::vector<std::string>{"LogoferryDB.PDB", "list.PDB", "notes.txt", "one.PDB",
-                                      "picture.pbm", "short.PDB", "unnamed.PDB"}));
+            (std::vector<std::string>{"LogoferryDB.PDB", "clubmate.bmp", "clubmate.gif",
+                                      "clubmate.nol", "clubmate.png", "list.PDB", "notes.txt",
+                                      "one.PDB", "picture.pbm", "short.PDB", "unnamed.PDB"}));
+}
+
+// A handheld's database may be named like a picture's signature; whole and exactly a
+// database's shape, it is read as one. A damaged one so named is taken for the picture.
+TEST_F(NotADatabase, ADatabaseNamedLikeAPictureIsReadAsOne) {
+  Bytes header = logo_test::SampleHeader();
+  const std::string name = "BMW logos";
+  std::copy(name.begin(), name.end(), header.begin());
+  header[name.size()] = 0;
+  const std::filesystem::path path = dir_ / "bmw.PDB";
+  logo_test::WriteFile(
+      path, logo_test::DatabaseFile(header, 1, {StoredRecordOf("Isar", logo::LogoBitmap{})}));
+  CliResult result = Run({"list", path.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "0\tIsar\n");
+  result = Run({"rename", path.string(), "0", "Inn"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(Run({"list", path.string()}).out, "0\tInn\n");
+
+  logo_test::WriteFile(
+      path, logo_test::DatabaseFile(header, 2, {StoredRecordOf("Isar", logo::LogoBitmap{})}));
+  result = Run({"list", path.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "logoscope-cli: " + path.string() +
+                            " is a BMP picture, not a Logoferry backup database.\n");
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ TEST(InspectDatabase, TellsWhyAFileCannotBeInspected) {
   const logo::InspectionOutcome too_short = logo::InspectDatabase(dir.Path() / "short.pdb");
   EXPECT_EQ(too_short.result, InspectionResult::kTooShort);
   EXPECT_EQ(too_short.inspection.file_size, 77u);
+  // The bytes present, so that what the file is can still be told.
+  EXPECT_TRUE(std::equal(too_short.inspection.header.begin(), too_short.inspection.header.end(),
+                         SampleHeader().begin()));
 }
 
 }  // namespace

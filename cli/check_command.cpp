@@ -86,7 +86,7 @@ class CheckCommand : public Command {
       return ExitStatus::kFailure;
     }
     if (outcome.result != logo::InspectionResult::kInspected) {
-      ReportFileError(db_.path, InspectionFailureSentence(outcome));
+      ReportError(InspectionFailureSentence(outcome, db_.path));
       return ExitStatus::kFailure;
     }
     const logo::DatabaseInspection& found = outcome.inspection;

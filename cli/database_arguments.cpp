@@ -187,7 +187,7 @@ bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
   const logo::LoadOutcome outcome =
       logo::LoadDatabaseFile(path, database.state, database.store, ui, use);
   if (outcome.result != logo::LoadResult::kLoaded) {
-    ReportFileError(path, LoadFailureSentence(outcome));
+    ReportError(LoadFailureSentence(outcome, path));
     return false;
   }
   // What was read is in memory: a reader lets writers go on while it prints.

@@ -65,7 +65,7 @@ bool SaveWithBackup(const logo::DatabaseState& state, const logo::LogoCollection
   const logo::SaveOutcome outcome =
       logo::SaveDatabaseFile(saved, collection, /*confirm=*/{}, keep_backup, held_lock);
   if (outcome.result != logo::SaveResult::kSaved) {
-    ReportFileError(state.path, SaveFailureSentence(outcome, state.path, backup_kept));
+    ReportError(SaveFailureSentence(outcome, state.path, backup_kept));
     return false;
   }
   return true;

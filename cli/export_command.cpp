@@ -12,6 +12,7 @@
 #include "cli/export_file_names.h"
 #include "cli/export_formats.h"
 #include "cli/export_options.h"
+#include "cli/failure_sentences.h"
 #include "cli/option_choices.h"
 #include "cli/output_file.h"
 #include "cli/output_settings.h"
@@ -84,11 +85,15 @@ class ExportCommand : public Command {
     std::filesystem::create_directory(all_dir_, made);
     std::error_code looked;
     if (!std::filesystem::is_directory(all_dir_, looked)) {
-      // The system's reason: a missing parent, no permission, a file of that name in the way.
-      const std::error_code& reason = made ? made : looked;
-      ReportFileError(all_dir_,
-                      "cannot make this folder" +
-                          (reason ? ": " + reason.message() : std::string(": File exists")));
+      // The system's reason (a missing parent, no permission, a read-only file system), but
+      // for a file in the way, which is told as one.
+      std::error_code ignored;
+      if (std::filesystem::exists(all_dir_, ignored)) {
+        ReportFileError(all_dir_, "it is a file, not a folder");
+      } else {
+        const std::error_code& reason = made ? made : looked;
+        ReportFileError(all_dir_, "cannot make this folder: " + reason.message());
+      }
       return ExitStatus::kFailure;
     }
     std::vector<std::string> paths;
@@ -115,9 +120,13 @@ class ExportCommand : public Command {
     WarnWhenMostlyDark(record.NameView(), record.picture, invert_);
     const std::optional<std::vector<std::uint8_t>> bytes =
         format.encode(Oriented(record.picture, invert_), options_.Settings());
-    if (!bytes ||
-        logo::ReplaceFileContents(path, *bytes).result != logo::ReplaceFileResult::kReplaced) {
-      ReportFileError(path, "couldn't write the file");
+    if (!bytes) {
+      ReportFileError(path, "cannot write it: the picture writer failed");
+      return false;
+    }
+    const logo::ReplaceFileOutcome written = logo::ReplaceFileContents(path, *bytes);
+    if (written.result != logo::ReplaceFileResult::kReplaced) {
+      ReportError(CallFailureSentence(path, "write", written.error_number));
       return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/database_arguments.h"
 #include "cli/error_report.h"
+#include "cli/failure_sentences.h"
 #include "logo/database_layout.h"
 #include "logo/logo_collection.h"
 #include "logo/logoferry_header.h"
@@ -24,17 +25,21 @@ class NewCommand : public Command {
     const std::uint32_t now = logo::PalmDate(std::chrono::system_clock::now());
     const logo::DatabaseHeader header =
         logo::LogoferryHeader({.created = now, .modified = now, .last_backup = 0}, 0);
-    switch (logo::CreateFileWhole(path_, logo::EncodeDatabase(header, logo::LogoCollection()))) {
+    const logo::CreateFileOutcome created =
+        logo::CreateFileWhole(path_, logo::EncodeDatabase(header, logo::LogoCollection()));
+    switch (created.result) {
       case logo::CreateFileResult::kCreated:
         return ExitStatus::kSuccess;
       case logo::CreateFileResult::kExists:
         ReportError(path_ + " exists, so nothing was written");
         return ExitStatus::kFailure;
       case logo::CreateFileResult::kCouldNotCreate:
-        ReportFileError(path_, "couldn't create the database there, so nothing was written");
+        ReportError(CallFailureSentence(path_, "create", created.error_number) +
+                    ", so nothing was written");
         return ExitStatus::kFailure;
       case logo::CreateFileResult::kCouldNotWrite:
-        ReportFileError(path_, "couldn't write the database, so nothing was written");
+        ReportError(CallFailureSentence(path_, "write", created.error_number) +
+                    ", so nothing was written");
         return ExitStatus::kFailure;
     }
     return ExitStatus::kFailure;

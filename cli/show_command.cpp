@@ -31,9 +31,10 @@ class ShowCommand : public Command {
 
   ExitStatus Run() override {
     const bool of_database = index_option_->count() > 0;
-    std::optional<logo::LogoBitmap> picture = of_database ? FromDatabase() : FromFile();
+    ExitStatus failure = ExitStatus::kFailure;
+    std::optional<logo::LogoBitmap> picture = of_database ? FromDatabase() : FromFile(failure);
     if (!picture) {
-      return ExitStatus::kFailure;
+      return failure;
     }
     const std::string drawing = logo::PictureDrawing(Oriented(*picture, invert_));
     const std::string text = json_ ? Json(drawing, of_database) : drawing;
@@ -69,9 +70,10 @@ class ShowCommand : public Command {
     return record->picture;
   }
 
-  std::optional<logo::LogoBitmap> FromFile() const {
+  std::optional<logo::LogoBitmap> FromFile(ExitStatus& failure) const {
     logo::LogoStore store;
-    if (!ImportPicture(db_.path, store)) {
+    failure = ImportPictureAlone("show", db_.path, store);
+    if (failure != ExitStatus::kSuccess) {
       return std::nullopt;
     }
     return store.current_picture;

@@ -27,9 +27,11 @@ std::optional<Source> FromDatabase(const DatabaseArgument& db, const PictureInde
   return Source{record->picture, std::string(record->NameView()), std::nullopt};
 }
 
-std::optional<Source> FromFile(const std::string& path) {
+std::optional<Source> FromFile(std::string_view command, const std::string& path,
+                               ExitStatus& failure) {
   logo::LogoStore store;
-  if (!ImportPicture(path, store)) {
+  failure = ImportPictureAlone(command, path, store);
+  if (failure != ExitStatus::kSuccess) {
     return std::nullopt;
   }
   return Source{store.current_picture, std::string(store.collection.RecordAt(0)->NameView()),
@@ -39,6 +41,7 @@ std::optional<Source> FromFile(const std::string& path) {
 }  // namespace
 
 void SmartMessageSource::Declare(CLI::App& command) {
+  command_ = command.get_name();
   command.add_option("DB|FILE", db_.path, "The backup database, or a picture file alone")
       ->required();
   AddWaitOption(command, db_.wait_seconds);
@@ -53,10 +56,11 @@ NetworkCodeSource SmartMessageSource::CodeSource() const {
 
 std::optional<std::vector<logo::ShortMessage>> SmartMessageSource::Messages(
     const SmartMessageOptions& options, ExitStatus& failure) const {
-  const std::optional<Source> source =
-      index_option_->count() > 0 ? FromDatabase(db_, index_) : FromFile(db_.path);
+  failure = ExitStatus::kFailure;
+  const std::optional<Source> source = index_option_->count() > 0
+                                           ? FromDatabase(db_, index_)
+                                           : FromFile(command_, db_.path, failure);
   if (!source) {
-    failure = ExitStatus::kFailure;
     return std::nullopt;
   }
   std::optional<std::vector<logo::ShortMessage>> messages =

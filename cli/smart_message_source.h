@@ -26,12 +26,13 @@ class SmartMessageSource {
 
   // Reads the picture and gives the messages that carry it under options, turned as
   // --invert says, after saying on standard error when it is mostly dark. Nothing after
-  // telling why: the picture could not be read (failure set to kFailure) or its messages
-  // cannot be made (kUsage).
+  // telling why: the picture could not be read (failure set to kFailure), a database was
+  // named without INDEX, or its messages cannot be made (kUsage).
   [[nodiscard]] std::optional<std::vector<logo::ShortMessage>> Messages(
       const SmartMessageOptions& options, ExitStatus& failure) const;
 
  private:
+  std::string command_;
   DatabaseArgument db_;
   PictureIndex index_;
   CLI::Option* index_option_ = nullptr;

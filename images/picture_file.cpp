@@ -14,6 +14,7 @@
 
 #include "images/formats/picture_format.h"
 #include "images/formats/picture_formats.h"
+#include "images/formats/unread_file_kind.h"
 #include "images/qt_picture_decoder.h"
 #include "logo/graphic_file.h"
 #include "logo/picture_fit.h"
@@ -34,6 +35,24 @@ PictureReading Failure(ImportResult result, int error_number = 0) {
   PictureReading reading;
   reading.outcome.result = result;
   reading.outcome.error_number = error_number;
+  return reading;
+}
+
+// A file of no kind read: named when its first bytes tell what it is.
+PictureReading NotAPictureRead(std::span<const std::uint8_t> start, std::uint64_t file_size) {
+  PictureReading reading = Failure(ImportResult::kNotValid);
+  if (const std::optional<FileKind> kind = UnreadFileKind(start, file_size)) {
+    reading.outcome.kind = kind->name;
+  }
+  return reading;
+}
+
+// A file of a kind read that its reader refused: damaged, cut short, or of that kind only at
+// first sight.
+PictureReading Damaged(const PictureFormat& format) {
+  PictureReading reading = Failure(ImportResult::kNotValid);
+  reading.outcome.kind = format.kind.name;
+  reading.outcome.damaged = true;
   return reading;
 }
 
@@ -59,10 +78,12 @@ PictureReading Fitted(const logo::PixelGrid& grid) {
 PictureReading ReadPictureFile(const std::string& path) {
   const logo::FileForReading opened = logo::OpenForReading(path);
   if (opened.result != logo::OpenResult::kOpened) {
-    return Failure(opened.result == logo::OpenResult::kNotRegularFile
-                       ? ImportResult::kNotRegularFile
-                       : ImportResult::kCouldNotOpen,
-                   opened.error_number);
+    if (opened.result == logo::OpenResult::kNotRegularFile) {
+      PictureReading reading = Failure(ImportResult::kNotRegularFile);
+      reading.outcome.file_mode = opened.status.st_mode;
+      return reading;
+    }
+    return Failure(ImportResult::kCouldNotOpen, opened.error_number);
   }
   const logo::FileDescriptor& fd = opened.file;
   const auto file_size = static_cast<std::uint64_t>(opened.status.st_size);
@@ -84,7 +105,7 @@ PictureReading ReadPictureFile(const std::string& path) {
   const FileStart file{bytes, file_size, fd.Get()};
   const PictureFormat* format = PictureFormatOf(file);
   if (format == nullptr) {
-    return Failure(ImportResult::kNotValid);
+    return NotAPictureRead(bytes, file_size);
   }
   const FormatReading reading = format->read(file);
   switch (reading.outcome) {
@@ -93,7 +114,7 @@ PictureReading ReadPictureFile(const std::string& path) {
     case FormatReading::Outcome::kDecodeWithQt:
       break;
     case FormatReading::Outcome::kDamaged:
-      return Failure(ImportResult::kNotValid);
+      return Damaged(*format);
     case FormatReading::Outcome::kTooLarge:
       return SizeRefused(reading.size.width, reading.size.height);
     case FormatReading::Outcome::kUnreadable:
@@ -121,7 +142,7 @@ PictureReading ReadPictureFile(const std::string& path) {
     case DecodedPicture::Outcome::kUnreadable:
       break;
   }
-  return Failure(ImportResult::kNotValid);
+  return Damaged(*format);
 }
 
 }  // namespace images

@@ -32,6 +32,15 @@ LoadOutcome Failed(LoadResult result, int error_number = 0) {
   return outcome;
 }
 
+LoadOutcome OpenFailed(const FileForReading& opened) {
+  if (opened.result == OpenResult::kNotRegularFile) {
+    LoadOutcome outcome = Failed(LoadResult::kNotRegularFile);
+    outcome.file_mode = opened.status.st_mode;
+    return outcome;
+  }
+  return Failed(LoadResult::kCouldNotOpen, opened.error_number);
+}
+
 // The first read's size: all of a small database, or the prefix, the list and the first
 // records of a larger one. Its records are moved to the start of the room they were read
 // into, which costs little at this size.
@@ -52,9 +61,7 @@ constexpr std::size_t kFirstReadBytes = 16 * 1024;
 std::variant<DatabaseContents, LoadOutcome> ReadDatabase(const std::string& path, DatabaseUse use) {
   const FileForReading opened = OpenForReading(path);
   if (opened.result != OpenResult::kOpened) {
-    return Failed(opened.result == OpenResult::kNotRegularFile ? LoadResult::kNotRegularFile
-                                                               : LoadResult::kCouldNotOpen,
-                  opened.error_number);
+    return OpenFailed(opened);
   }
   const FileDescriptor& file = opened.file;
   const struct stat& status = opened.status;

@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 #include "logo/database_layout.h"
 #include "logo/database_lock.h"
 #include "logo/file_identity.h"
@@ -58,6 +60,8 @@ struct LoadOutcome {
   LoadResult result = LoadResult::kCouldNotOpen;
   // The system's errno for kCouldNotOpen and kCouldNotRead, 0 otherwise.
   int error_number = 0;
+  // What stands at the path for kNotRegularFile: its st_mode (S_ISDIR for a folder).
+  mode_t file_mode = 0;
   // The bytes of a file too short (kTooShort).
   std::uint64_t file_size = 0;
   // The records added to the collection (kLoaded).

@@ -42,6 +42,7 @@ InspectionOutcome InspectDatabase(const std::string& path) {
                          ? InspectionResult::kNotRegularFile
                          : InspectionResult::kCouldNotOpen;
     outcome.error_number = opened.error_number;
+    outcome.file_mode = opened.status.st_mode;
     return outcome;
   }
   const int fd = opened.file.Get();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "logo/database_layout.h"
 
 namespace logo {
@@ -77,6 +79,8 @@ struct InspectionOutcome {
   InspectionResult result = InspectionResult::kCouldNotOpen;
   // The system's errno for kCouldNotOpen and kCouldNotRead, 0 otherwise.
   int error_number = 0;
+  // What stands at the path for kNotRegularFile: its st_mode (S_ISDIR for a folder).
+  mode_t file_mode = 0;
   // Filled for kInspected; for kTooShort only file_size and, in header, the bytes present
   // (so that a short file's kind can still be told), zeros after them.
   DatabaseInspection inspection;

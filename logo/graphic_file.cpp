@@ -78,6 +78,7 @@ PictureReading ReadGraphicFile(const std::string& path) {
                                  ? ImportResult::kNotRegularFile
                                  : ImportResult::kCouldNotOpen;
     reading.outcome.error_number = opened.error_number;
+    reading.outcome.file_mode = opened.status.st_mode;
     return reading;
   }
   // One fixed-size read of the signature, header and pixel area, and nothing beyond. A read

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 #include "logo/logo_bitmap.h"
 #include "logo/user_interface.h"
 
@@ -34,6 +36,14 @@ struct ImportOutcome {
   // The picture's size for kSizeRefused.
   std::int64_t width = 0;
   std::int64_t height = 0;
+  // What stands at the path for kNotRegularFile: its st_mode (S_ISDIR for a folder).
+  mode_t file_mode = 0;
+  // For kNotValid, what the file was recognised as by its first bytes ("a GIF picture", "a
+  // JPEG picture", "an empty file"; text of static storage), empty when nothing: either a kind
+  // the import reads, whose file is then damaged (damaged is true), or one it names but does
+  // not read.
+  std::string_view kind{};
+  bool damaged = false;
 
   [[nodiscard]] bool Imported() const { return result == ImportResult::kImported; }
 };

@@ -345,23 +345,28 @@ ReplaceFileResult WriteNewFileOver(const std::string& path, std::span<const std:
   return ReplaceFileResult::kCouldNotWrite;
 }
 
-CreateFileResult CreateFileWhole(const std::string& path, std::span<const std::uint8_t> contents) {
+CreateFileOutcome CreateFileWhole(const std::string& path, std::span<const std::uint8_t> contents) {
   std::error_code error;
   const std::filesystem::path target = std::filesystem::absolute(path, error);
   if (error || !target.has_filename()) {
-    return CreateFileResult::kCouldNotCreate;
+    return {CreateFileResult::kCouldNotCreate, error.value()};
   }
   std::string temporary;
   FileDescriptor fd = MakeTemporaryBeside(target, temporary);
   if (!fd.IsOpen()) {
-    return CreateFileResult::kCouldNotCreate;
+    return {CreateFileResult::kCouldNotCreate, errno};
   }
+  errno = 0;
   bool ok = ::fchmod(fd.Get(), 0666 & ~CurrentUmask()) == 0 && WriteAllAt(fd.Get(), 0, contents) &&
             ::fsync(fd.Get()) == 0;
-  ok = fd.Close() && ok;
+  int failure = errno;
+  if (!fd.Close() && ok) {
+    ok = false;
+    failure = errno;
+  }
   if (!ok) {
     ::unlink(temporary.c_str());
-    return CreateFileResult::kCouldNotWrite;
+    return {CreateFileResult::kCouldNotWrite, failure};
   }
   const bool renamed =
       ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
@@ -375,10 +380,11 @@ CreateFileResult CreateFileWhole(const std::string& path, std::span<const std::u
     ::unlink(temporary.c_str());
   }
   if (named != 0) {
-    return why == EEXIST ? CreateFileResult::kExists : CreateFileResult::kCouldNotWrite;
+    return why == EEXIST ? CreateFileOutcome{CreateFileResult::kExists}
+                         : CreateFileOutcome{CreateFileResult::kCouldNotWrite, why};
   }
   SyncFolder(target.parent_path());
-  return CreateFileResult::kCreated;
+  return {CreateFileResult::kCreated};
 }
 
 }  // namespace logo

@@ -84,6 +84,12 @@ ReplaceFileResult WriteNewFileOver(const std::string& path, std::span<const std:
 // written, and nothing is replaced. The file gets the bits a newly created file would get
 // (0666 less the umask).
 enum class CreateFileResult { kCreated, kExists, kCouldNotCreate, kCouldNotWrite };
-CreateFileResult CreateFileWhole(const std::string& path, std::span<const std::uint8_t> contents);
+struct CreateFileOutcome {
+  CreateFileResult result = CreateFileResult::kCouldNotCreate;
+  // After kCouldNotCreate or kCouldNotWrite, the system's errno of the call that failed,
+  // where one is known; 0 otherwise.
+  int error_number = 0;
+};
+CreateFileOutcome CreateFileWhole(const std::string& path, std::span<const std::uint8_t> contents);
 
 }  // namespace logo

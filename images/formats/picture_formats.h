@@ -13,10 +13,16 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "images/formats/picture_format.h"
 
 namespace images {
+
+// The formats of the table, as a message lists them for a file of none of them; a new format
+// joins it here too.
+inline constexpr std::string_view kFormatsReadInWords =
+    "PNG, GIF, BMP, PBM/PGM/PPM, XBM, NOL, NGG, NCG, NLM, OTB and WBMP";
 
 // The format of file, or nullptr when it is none of them. Looks at file.bytes only.
 const PictureFormat* PictureFormatOf(const FileStart& file);

@@ -36,13 +36,6 @@ bool IsText(std::span<const std::uint8_t> start) {
   });
 }
 
-constexpr FileKind kJpeg{"a JPEG picture"};
-constexpr FileKind kTiff{"a TIFF picture"};
-constexpr FileKind kWebP{"a WebP picture"};
-constexpr FileKind kPdf{"a PDF document"};
-constexpr FileKind kDatabase{"a Logoferry backup database"};
-constexpr FileKind kText{"a text file"};
-
 }  // namespace
 
 bool LooksLikeLogoferryDatabase(std::span<const std::uint8_t> start, std::uint64_t file_size) {
@@ -67,24 +60,27 @@ bool LooksLikeLogoferryDatabase(std::span<const std::uint8_t> start, std::uint64
 
 std::optional<FileKind> UnreadFileKind(std::span<const std::uint8_t> start,
                                        std::uint64_t file_size) {
+  if (file_size == 0) {
+    return kEmptyFile;
+  }
   start = start.first(std::min(start.size(), kUnreadKindBytes));
   if (StartsWith(start, "\xFF\xD8\xFF")) {
-    return kJpeg;
+    return kJpegPicture;
   }
   if (IsTiff(start)) {
-    return kTiff;
+    return kTiffPicture;
   }
   if (IsWebP(start)) {
-    return kWebP;
+    return kWebPPicture;
   }
   if (StartsWith(start, "%PDF-")) {
-    return kPdf;
+    return kPdfDocument;
   }
   if (LooksLikeLogoferryDatabase(start, file_size)) {
-    return kDatabase;
+    return kLogoferryDatabase;
   }
   if (IsText(start)) {
-    return kText;
+    return kTextFile;
   }
   return std::nullopt;
 }

@@ -1,7 +1,7 @@
 // The kinds of file the import does not read but can name, so that a refusal says what a
 // file is instead of only that it is no picture of the kinds read: JPEG, TIFF and WebP
-// pictures, PDF documents, Logoferry backup databases and text files. Recognised by their
-// first bytes alone; the picture kinds that are read (picture_formats.h) are asked first,
+// pictures, PDF documents, Logoferry backup databases, text files and empty files. Recognised by
+// their first bytes alone; the picture kinds that are read (picture_formats.h) are asked first,
 // since a plain PBM or an XBM is text too.
 #pragma once
 
@@ -17,9 +17,16 @@ namespace images {
 // The most first bytes the recognition looks at: a text file is told by these.
 inline constexpr std::size_t kUnreadKindBytes = 1024;
 
+inline constexpr FileKind kJpegPicture{"a JPEG picture"};
+inline constexpr FileKind kTiffPicture{"a TIFF picture"};
+inline constexpr FileKind kWebPPicture{"a WebP picture"};
+inline constexpr FileKind kPdfDocument{"a PDF document"};
+inline constexpr FileKind kLogoferryDatabase{"a Logoferry backup database"};
+inline constexpr FileKind kTextFile{"a text file"};
+inline constexpr FileKind kEmptyFile{"an empty file"};
+
 // The kind of the file whose first bytes are start (up to kUnreadKindBytes of them, or all)
-// and whose length is file_size, among those above; nothing for an empty file or one of no
-// kind named here.
+// and whose length is file_size, among those above; nothing for a file of no kind named here.
 std::optional<FileKind> UnreadFileKind(std::span<const std::uint8_t> start,
                                        std::uint64_t file_size);
 

@@ -95,7 +95,9 @@ TEST_F(AddCommand, OneBadFileAmongGoodOnesWritesNothing) {
   const CliResult result =
       Run({"add", "{DB}", "{DIR}/sunrise.nol", "{DIR}/text.txt", "{DIR}/Group.logo.ngg"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, Expand({"logoscope-cli: {DIR}/text.txt: No valid Pix file.\n"})[0]);
+  EXPECT_EQ(result.err,
+            Expand({"logoscope-cli: {DIR}/text.txt is a text file; logoscope-cli reads PNG, GIF, "
+                    "BMP, PBM/PGM/PPM, XBM, NOL, NGG, NCG, NLM, OTB and WBMP files.\n"})[0]);
   EXPECT_EQ(ReadFile(DatabasePath()), db_bytes_);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "LogoferryDB.PDB.bak"));
 }

@@ -10,9 +10,18 @@ CliResult RunCli(const std::vector<std::string>& arguments) {
   return RunProgram(LOGOSCOPE_CLI, arguments);
 }
 
-CliResult RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+CliResult RunCliIn(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
+  return RunProgram(LOGOSCOPE_CLI, arguments, folder);
+}
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::filesystem::path& folder) {
   const logo_test::ScratchFolder capture;
-  std::string command = ShellQuote(program);
+  std::string command;
+  if (!folder.empty()) {
+    command = "cd " + ShellQuote(folder.string()) + " && ";
+  }
+  command += ShellQuote(program);
   for (const std::string& argument : arguments) {
     command += ' ';
     command += ShellQuote(argument);

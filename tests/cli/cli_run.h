@@ -18,8 +18,13 @@ struct CliResult {
 
 CliResult RunCli(const std::vector<std::string>& arguments);
 
-// The same for another program: logoscope-cli-pictures, or a copy of logoscope-cli.
-CliResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+// The same with folder as the working folder, for paths given as a user in it gives them.
+CliResult RunCliIn(const std::filesystem::path& folder, const std::vector<std::string>& arguments);
+
+// The same for another program: logoscope-cli-pictures, or a copy of logoscope-cli; in folder
+// when one is given.
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::filesystem::path& folder = {});
 
 // Bytes as text, for comparing outputs.
 std::string TextOf(const logo_test::Bytes& bytes);

@@ -71,17 +71,17 @@ TEST_F(ExportAll, WritesPngByDefaultAndReplacesOnlyWithForce) {
   EXPECT_NE(ReadFile(dir_ / "out" / "_x.png"), logo_test::BytesOf("mine"));
 }
 
-// With the system's reason: a file in the way, a missing parent folder.
+// With the system's reason: a missing parent folder, a file where one should be; a file
+// in the way is told as one.
 TEST_F(ExportAll, AFolderThatCannotBeMadeIsTold) {
   logo_test::WriteFile(dir_ / "file", "not a folder");
   for (const auto& [folder, reason] : std::vector<std::pair<std::string, std::string>>{
-           {"{DIR}/file", "File exists"},
-           {"{DIR}/missing/out", "No such file or directory"},
-           {"{DIR}/file/out", "Not a directory"}}) {
+           {"{DIR}/file", "it is a file, not a folder"},
+           {"{DIR}/missing/out", "cannot make this folder: No such file or directory"},
+           {"{DIR}/file/out", "cannot make this folder: Not a directory"}}) {
     const CliResult result = Run({"export", "{DB}", "--all", folder});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, Expand({"logoscope-cli: " + folder +
-                                  ": cannot make this folder: " + reason + ".\n"})[0]);
+    EXPECT_EQ(result.err, Expand({"logoscope-cli: " + folder + ": " + reason + ".\n"})[0]);
   }
 }
 

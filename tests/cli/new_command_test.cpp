@@ -77,7 +77,8 @@ TEST_F(NewCommand, RefusesWhenSomethingIsThereAndChangesNothing) {
   const CliResult no_folder = Run({"new", "{DIR}/missing/new.PDB"});
   EXPECT_EQ(no_folder.status, 1);
   EXPECT_EQ(no_folder.err, "logoscope-cli: " + (dir_ / "missing/new.PDB").string() +
-                               ": couldn't create the database there, so nothing was written.\n");
+                               ": cannot create it: No such file or directory, so nothing was "
+                               "written.\n");
 }
 
 TEST_F(NewCommand, EveryCommandWorksOnTheNewDatabase) {

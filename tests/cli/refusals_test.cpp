@@ -108,9 +108,8 @@ TEST_F(Refusals, UnreadableDatabasesEndWithStatus1) {
     };
     Check({
         {with("{DIR}/missing.PDB"), 1,
-         "logoscope-cli: {DIR}/missing.PDB: Couldn't open LogoferryDB.PDB file for reading."},
-        {with("{DIR}/folder"), 1,
-         "logoscope-cli: {DIR}/folder: Couldn't open LogoferryDB.PDB file for reading."},
+         "logoscope-cli: {DIR}/missing.PDB: cannot read it: No such file or directory."},
+        {with("{DIR}/folder"), 1, "logoscope-cli: {DIR}/folder: it is a folder, not a file."},
         {with("{DIR}/short.PDB"), 1,
          "logoscope-cli: {DIR}/short.PDB is not a Logoferry backup database: it is shorter than "
          "the 78 bytes of a database's header."},
@@ -228,13 +227,20 @@ TEST_F(Refusals, MissingPicturesEndWithStatus1) {
        1,
        "logoscope-cli: {DB}: it holds 3 pictures, so there is no picture "
        "000000000000000000000000003."},
-      {{"show", "{DIR}/text.txt"}, 1, "logoscope-cli: {DIR}/text.txt: No valid Pix file."},
-      {{"show", "{DIR}/missing.nol"}, 1, "logoscope-cli: {DIR}/missing.nol: Couldn't open file."},
+      {{"show", "{DIR}/text.txt"},
+       1,
+       "logoscope-cli: {DIR}/text.txt is a text file; logoscope-cli reads PNG, GIF, BMP, "
+       "PBM/PGM/PPM, XBM, NOL, NGG, NCG, NLM, OTB and WBMP files."},
+      {{"show", "{DIR}/missing.nol"},
+       1,
+       "logoscope-cli: {DIR}/missing.nol: cannot read it: No such file or directory."},
       {{"show", "{DIR}/zero.gif"},
        1,
-       "logoscope-cli: {DIR}/zero.gif: zero.gif is 5790 x 5790 pixels; a Logoferry picture is "
-       "72 x 14."},
-      {{"show", "{DIR}/damaged.png"}, 1, "logoscope-cli: {DIR}/damaged.png: No valid Pix file."},
+       "logoscope-cli: {DIR}/zero.gif is 5790 x 5790 pixels; a Logoferry picture is 72 x 14."},
+      {{"show", "{DIR}/damaged.png"},
+       1,
+       "logoscope-cli: {DIR}/damaged.png looks like a PNG picture but cannot be read as one: it "
+       "is damaged or cut short."},
   });
 }
 

@@ -48,7 +48,7 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
   } cases[] = {
       {{"sheet", "{DIR}/missing.PDB", "{DIR}/sheet.png"},
        1,
-       "logoscope-cli: {DIR}/missing.PDB: Couldn't open LogoferryDB.PDB file for reading."},
+       "logoscope-cli: {DIR}/missing.PDB: cannot read it: No such file or directory."},
       {{"sheet", "{DB}", "{DIR}/sheet.png", "--scale", "0"},
        2,
        "logoscope-cli: --scale: Value 0 not in range 1 to 8."},

@@ -182,8 +182,8 @@ TEST_F(SmsCommand, FailuresToReadThePictureEndWithStatus1) {
                               ": it holds 3 pictures, so there is no picture 3.\n");
   const CliResult missing = Sms({"{DIR}/missing.gif", "--network", "262-42"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err,
-            "logoscope-cli: " + (dir_ / "missing.gif").string() + ": Couldn't open file.\n");
+  EXPECT_EQ(missing.err, "logoscope-cli: " + (dir_ / "missing.gif").string() +
+                             ": cannot read it: No such file or directory.\n");
   EXPECT_EQ(past_end.out + missing.out, "");
 }
 

@@ -141,10 +141,11 @@ TEST_F(TerminalSafety, MessagesEscapePathsAndNames) {
   };
   for (const Case& c : std::vector<Case>{
            {{"show", "{DIR}/\x1B]0;t\x07.nol"},
-            "logoscope-cli: {DIR}/\\x1B]0;t\\x07.nol: Couldn't open file.\n"},
+            "logoscope-cli: {DIR}/\\x1B]0;t\\x07.nol: cannot read it: No such file or "
+            "directory.\n"},
            {{"list", "{DIR}/\xFF\r.PDB"},
-            "logoscope-cli: {DIR}/\\xFF\\x0D.PDB: Couldn't open LogoferryDB.PDB file for "
-            "reading.\n"},
+            "logoscope-cli: {DIR}/\\xFF\\x0D.PDB: cannot read it: No such file or "
+            "directory.\n"},
            {{"lsit\x1B[2J", "{DB}"},
             "logoscope-cli: 'lsit\\x1B[2J' is not a command (logoscope-cli --help lists "
             "them).\n"},

@@ -83,7 +83,7 @@ TEST_F(TextCommand, RefusalsLeaveTheDatabaseAsItWas) {
        "fonts tiny, small."},
       {{"text", "{DIR}/missing.PDB", "RETRO"},
        1,
-       "logoscope-cli: {DIR}/missing.PDB: Couldn't open LogoferryDB.PDB file for reading."},
+       "logoscope-cli: {DIR}/missing.PDB: cannot read it: No such file or directory."},
       {{"text", "{DB}"}, 2, "logoscope-cli: text needs DB and TEXT (logoscope-cli text --help)."},
       {{"text", "{DB}", "A", "--font", "huge"},
        2,

@@ -3,6 +3,7 @@
 #include "images/import_picture_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -99,6 +100,8 @@ TEST(ImportPictureFile, EveryFailureTellsOnceAndChangesNothing) {
   std::filesystem::create_directory(f.dir / "folder.gif");
 
   const std::string no_valid(messages::kNoValidPixFile);
+  // What the file was found to be, for the command line's sentence: a kind read whose file
+  // is damaged, a kind named only, or a folder.
   const struct {
     const char* file_name;
     ImportOutcome outcome;
@@ -107,17 +110,26 @@ TEST(ImportPictureFile, EveryFailureTellsOnceAndChangesNothing) {
       {"missing.gif",
        {ImportResult::kCouldNotOpen, ENOENT},
        std::string(messages::kCouldNotOpenFile)},
-      {"folder.gif", {ImportResult::kNotRegularFile}, std::string(messages::kCouldNotOpenFile)},
-      {"truncated.png", {ImportResult::kNotValid}, no_valid},
+      {"folder.gif",
+       {.result = ImportResult::kNotRegularFile, .file_mode = S_IFDIR},
+       std::string(messages::kCouldNotOpenFile)},
+      {"truncated.png",
+       {.result = ImportResult::kNotValid, .kind = "a PNG picture", .damaged = true},
+       no_valid},
       {"huge.png",
        {ImportResult::kSizeRefused, 0, 65535, 65535},
        messages::PictureSizeRefused("huge.png", 65535, 65535)},
       {"wide.png",
        {ImportResult::kSizeRefused, 0, 4097, 14},
        messages::PictureSizeRefused("wide.png", 4097, 14)},
-      {"empty.gif", {ImportResult::kNotValid}, no_valid},
-      {"notes.txt", {ImportResult::kNotValid}, no_valid},
-      {"nothing", {ImportResult::kNotValid}, no_valid},
+      {"empty.gif",
+       {.result = ImportResult::kNotValid, .kind = "a GIF picture", .damaged = true},
+       no_valid},
+      // Begins as a plain PBM does.
+      {"notes.txt",
+       {.result = ImportResult::kNotValid, .kind = "a PBM picture", .damaged = true},
+       no_valid},
+      {"nothing", {.result = ImportResult::kNotValid, .kind = "an empty file"}, no_valid},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file_name);
@@ -127,6 +139,9 @@ TEST(ImportPictureFile, EveryFailureTellsOnceAndChangesNothing) {
     EXPECT_EQ(outcome.error_number, c.outcome.error_number);
     EXPECT_EQ(outcome.width, c.outcome.width);
     EXPECT_EQ(outcome.height, c.outcome.height);
+    EXPECT_EQ(outcome.file_mode & S_IFMT, c.outcome.file_mode);
+    EXPECT_EQ(outcome.kind, c.outcome.kind);
+    EXPECT_EQ(outcome.damaged, c.outcome.damaged);
     EXPECT_TRUE(f.ui.calls.empty());
     EXPECT_FALSE(TellImportOutcome(outcome, (f.dir / c.file_name).string(), f.ui));
     EXPECT_EQ(f.ui.calls, std::vector<std::string>{"ShowMessage " + c.message});

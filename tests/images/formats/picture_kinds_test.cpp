@@ -116,7 +116,7 @@ TEST(PictureKinds, EachFileIsNamedByItsFirstBytes) {
        logo_test::DatabaseFile(logo_test::SampleHeader(), 1,
                                {logo_test::MakeStoredRecord("logo", 1)}),
        nullptr, nullptr},
-      {"empty", nullptr, {}, nullptr, nullptr},
+      {"empty", nullptr, {}, nullptr, "an empty file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

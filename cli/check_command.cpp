@@ -11,6 +11,7 @@
 #include "cli/error_report.h"
 #include "cli/failure_sentences.h"
 #include "cli/json_text.h"
+#include "cli/progress_line.h"
 #include "cli/terminal_text.h"
 #include "logo/database_inspection.h"
 #include "logo/single_byte_text.h"
@@ -76,7 +77,14 @@ class CheckCommand : public Command {
     if (!LockToRead(db_, lock)) {
       return ExitStatus::kFailure;
     }
-    const logo::InspectionOutcome outcome = logo::InspectDatabase(db_.path);
+    logo::InspectionOutcome outcome;
+    {
+      ProgressLine progress("checking the database", 0);
+      outcome = logo::InspectDatabase(db_.path,
+                                      [&progress](std::size_t records_read, std::size_t records) {
+                                        progress.Update(records_read, records);
+                                      });
+    }
     lock.Release();
     // A picture file, or one too short to hold a header, has nothing to report; a list past
     // the end and a name field without a zero byte are reported below, as check is there to

@@ -7,6 +7,7 @@
 
 #include "cli/error_report.h"
 #include "cli/failure_sentences.h"
+#include "cli/progress_line.h"
 #include "logo/replacing_file_writer.h"
 
 namespace cli {
@@ -62,8 +63,10 @@ bool SaveWithBackup(const logo::DatabaseState& state, const logo::LogoCollection
   }
   // The window asks whether to replace what another program wrote; nobody is there to
   // answer a command, which never does.
-  const logo::SaveOutcome outcome =
-      logo::SaveDatabaseFile(saved, collection, /*confirm=*/{}, keep_backup, held_lock);
+  ProgressLine progress("writing the database", static_cast<std::size_t>(collection.Count()));
+  const logo::SaveOutcome outcome = logo::SaveDatabaseFile(
+      saved, collection, /*confirm=*/{}, keep_backup, held_lock,
+      [&progress](std::size_t written, std::size_t) { progress.Update(written); });
   if (outcome.result != logo::SaveResult::kSaved) {
     ReportError(SaveFailureSentence(outcome, state.path, backup_kept));
     return false;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/output_settings.h"
 
@@ -13,11 +14,28 @@ namespace {
 ProgressLine* active_line = nullptr;
 
 constexpr auto kShowAfter = std::chrono::milliseconds(500);
+constexpr double kLongestDelaySeconds = 24 * 60 * 60;
 constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
 
 void WriteToStandardError(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
+}
+
+// The delay LOGOSCOPE_PROGRESS_DELAY sets in seconds (0 shows progress at once), or half a
+// second when it is not set or no number of seconds.
+std::chrono::steady_clock::duration ShowAfter() {
+  const char* text = std::getenv("LOGOSCOPE_PROGRESS_DELAY");
+  if (text == nullptr || *text == '\0') {
+    return kShowAfter;
+  }
+  char* end = nullptr;
+  const double seconds = std::strtod(text, &end);
+  if (*end != '\0' || !(seconds >= 0 && seconds <= kLongestDelaySeconds)) {
+    return kShowAfter;
+  }
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(seconds));
 }
 
 }  // namespace
@@ -38,6 +56,7 @@ ProgressLine::ProgressLine(std::string_view what, std::size_t total)
     : what_(what),
       total_(total),
       enabled_(!Output().quiet && isatty(STDERR_FILENO) == 1),
+      show_after_(ShowAfter()),
       start_(Clock::now()),
       last_drawn_(start_) {
   active_line = this;
@@ -59,7 +78,7 @@ void ProgressLine::Update(std::size_t done) {
     return;
   }
   const Clock::time_point now = Clock::now();
-  if (now - start_ < kShowAfter || (drawn_width_ > 0 && now - last_drawn_ < kRedrawEvery)) {
+  if (now - start_ < show_after_ || (drawn_width_ > 0 && now - last_drawn_ < kRedrawEvery)) {
     return;
   }
   last_drawn_ = now;
@@ -71,6 +90,11 @@ void ProgressLine::Update(std::size_t done) {
   }
   WriteToStandardError('\r' + line);
   drawn_width_ = width;
+}
+
+void ProgressLine::Update(std::size_t done, std::size_t total) {
+  total_ = total;
+  Update(done);
 }
 
 void ProgressLine::Clear() {

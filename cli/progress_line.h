@@ -2,7 +2,8 @@
 // pictures: 12,000 of 20,000"), rewritten in place and cleared when the work ends.
 //
 // It shows only when standard error is a terminal, --quiet was not given, and the work has
-// already taken about half a second, so that quick work, a pipe and a log file never see it.
+// already taken about half a second (LOGOSCOPE_PROGRESS_DELAY seconds when that is set, as
+// git's GIT_PROGRESS_DELAY), so that quick work, a pipe and a log file never see it.
 // It is redrawn at most ten times a second, whatever the number of steps.
 #pragma once
 
@@ -24,6 +25,8 @@ class ProgressLine {
 
   // done steps of total are done.
   void Update(std::size_t done);
+  // The same for work whose total is learnt as it goes.
+  void Update(std::size_t done, std::size_t total);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -34,6 +37,7 @@ class ProgressLine {
   std::string what_;
   std::size_t total_;
   bool enabled_;
+  Clock::duration show_after_;
   Clock::time_point start_;
   Clock::time_point last_drawn_;
   std::size_t drawn_width_ = 0;

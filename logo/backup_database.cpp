@@ -202,7 +202,8 @@ bool LoadDatabaseAt(const std::string& path, DatabaseState& state, LogoStore& st
 
 SaveOutcome SaveDatabaseFile(DatabaseState& state, const LogoCollection& collection,
                              const ConfirmReplacingChanges& confirm,
-                             const BeforeWriting& before_writing, const DatabaseLock* held_lock) {
+                             const BeforeWriting& before_writing, const DatabaseLock* held_lock,
+                             const SaveProgress& progress) {
   SaveOutcome outcome;
   outcome.pictures = static_cast<std::size_t>(collection.Count());
   // The count is stored in 16 bits; a larger one would wrap and the file would disagree with
@@ -237,7 +238,17 @@ SaveOutcome SaveDatabaseFile(DatabaseState& state, const LogoCollection& collect
     }
     return goes_ahead;
   };
-  const ReplaceFileOutcome replaced = ReplaceFileContents(state.path, file, unchanged_or_confirmed);
+  // The bytes written, as the records among them.
+  WriteProgress bytes_written;
+  if (progress) {
+    const std::size_t pictures = outcome.pictures;
+    const std::size_t records_at = RecordsOffset(pictures);
+    bytes_written = [&progress, pictures, records_at](std::size_t bytes, std::size_t) {
+      progress(bytes <= records_at ? 0 : (bytes - records_at) / kRecordBytes, pictures);
+    };
+  }
+  const ReplaceFileOutcome replaced =
+      ReplaceFileContents(state.path, file, unchanged_or_confirmed, bytes_written);
   outcome.error_number = replaced.error_number;
   switch (replaced.result) {
     case ReplaceFileResult::kReplaced:

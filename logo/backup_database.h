@@ -142,10 +142,15 @@ inline constexpr std::chrono::milliseconds kSaveLockWait{2000};
 // stays as it was. After kSaved, state knows the file as written. held_lock is the caller's
 // exclusive lock when it has one (see above); without it the save waits for the lock itself
 // and ends with kBusy when another program keeps it.
+//
+// progress, when given, is told while the new database is written: the pictures written so
+// far and all of them.
+using SaveProgress = std::function<void(std::size_t pictures_written, std::size_t pictures)>;
 SaveOutcome SaveDatabaseFile(DatabaseState& state, const LogoCollection& collection,
                              const ConfirmReplacingChanges& confirm,
                              const BeforeWriting& before_writing = {},
-                             const DatabaseLock* held_lock = nullptr);
+                             const DatabaseLock* held_lock = nullptr,
+                             const SaveProgress& progress = {});
 
 // The window's text for a save's outcome; empty for kChangedSinceRead, after which the user
 // who answered the question is told nothing more.

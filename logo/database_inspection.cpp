@@ -34,7 +34,7 @@ InspectionOutcome ReadFailure(InspectionResult result) {
 
 }  // namespace
 
-InspectionOutcome InspectDatabase(const std::string& path) {
+InspectionOutcome InspectDatabase(const std::string& path, const InspectionProgress& progress) {
   FileForReading opened = OpenForReading(path);
   if (opened.result != OpenResult::kOpened) {
     InspectionOutcome outcome;
@@ -89,6 +89,11 @@ InspectionOutcome InspectDatabase(const std::string& path) {
   // reads and only the end of the file leaves a partial one.
   std::vector<std::uint8_t> block(kRecordBytes * 512);
   std::uint64_t offset = records_offset;
+  const auto size_at_open = static_cast<std::uint64_t>(opened.status.st_size);
+  const std::size_t records_in_file =
+      size_at_open > records_offset
+          ? static_cast<std::size_t>((size_at_open - records_offset) / kRecordBytes)
+          : 0;
   while (true) {
     const std::optional<std::size_t> got = ReadUpTo(fd, static_cast<off_t>(offset), block);
     if (!got) {
@@ -103,6 +108,9 @@ InspectionOutcome InspectDatabase(const std::string& path) {
       ++found.records_present;
     }
     offset += *got;
+    if (progress) {
+      progress(found.records_present, std::max(records_in_file, found.records_present));
+    }
     if (*got < block.size()) {
       found.partial_record_bytes = *got % kRecordBytes;
       break;

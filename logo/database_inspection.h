@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,11 @@ struct InspectionOutcome {
   DatabaseInspection inspection;
 };
 
-InspectionOutcome InspectDatabase(const std::string& path);
+// Told after each block of records read, for a progress line: the records read so far, and
+// the whole records the file holds after its record list.
+using InspectionProgress =
+    std::function<void(std::size_t records_read, std::size_t records_in_file)>;
+
+InspectionOutcome InspectDatabase(const std::string& path, const InspectionProgress& progress = {});
 
 }  // namespace logo

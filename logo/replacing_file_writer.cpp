@@ -238,7 +238,8 @@ ReplaceFileOutcome WriteIntoOldFile(OldFile& old_file, std::span<const std::uint
 
 ReplaceFileOutcome ReplaceFileContents(const std::string& path,
                                        std::span<const std::uint8_t> contents,
-                                       const ReplaceCheck& may_replace) {
+                                       const ReplaceCheck& may_replace,
+                                       const WriteProgress& progress) {
   if (path.empty()) {
     return Outcome(ReplaceFileResult::kCouldNotCreate);
   }
@@ -277,7 +278,21 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
   }
 
   const std::uint64_t checksum = ChecksumOf(contents);
-  const auto write_whole = [contents](const WritePiece& write) { return write(contents); };
+  // In pieces when someone follows the write, so that it can be told how far it has come.
+  const auto write_whole = [contents, &progress](const WritePiece& write) {
+    if (!progress || contents.empty()) {
+      return write(contents);
+    }
+    constexpr std::size_t kPieceBytes = 256 * 1024;
+    for (std::size_t at = 0; at < contents.size(); at += kPieceBytes) {
+      const std::size_t length = std::min(kPieceBytes, contents.size() - at);
+      if (!write(contents.subspan(at, length))) {
+        return false;
+      }
+      progress(at + length, contents.size());
+    }
+    return true;
+  };
   if (!exists) {
     return *ReplaceByRename(*target, nullptr, write_whole, checksum);
   }

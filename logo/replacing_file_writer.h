@@ -54,9 +54,15 @@ struct ReplaceFileOutcome {
 using ReplaceCheck =
     std::function<bool(const FileIdentity* old_file, std::span<const std::uint8_t> old_contents)>;
 
+// Told while the new contents are written to the temporary file, for a progress line: the
+// bytes written so far and all of them. A write into the old file itself, which is rare,
+// tells nothing.
+using WriteProgress = std::function<void(std::size_t bytes_written, std::size_t total)>;
+
 ReplaceFileOutcome ReplaceFileContents(const std::string& path,
                                        std::span<const std::uint8_t> contents,
-                                       const ReplaceCheck& may_replace = {});
+                                       const ReplaceCheck& may_replace = {},
+                                       const WriteProgress& progress = {});
 
 // For a file the program makes whole and that is too large to hold at once (a sheet of every
 // picture), never for the database: the contents are made piece by piece into a temporary

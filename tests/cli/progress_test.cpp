@@ -32,11 +32,13 @@ struct RunOutcome {
 };
 
 // Runs logoscope-cli with arguments in folder, its standard output into the file out and
-// its standard error as told. The arguments go to the program directly, as many as the
-// system takes, with no shell between.
+// its standard error as told, with the environment's variables and those of environment
+// ("NAME=VALUE"). The arguments go to the program directly, as many as the system takes,
+// with no shell between.
 RunOutcome RunWithStandardErrorOn(StandardError kind, const std::vector<std::string>& arguments,
                                   const std::filesystem::path& folder,
-                                  const std::filesystem::path& out) {
+                                  const std::filesystem::path& out,
+                                  const std::vector<std::string>& environment = {}) {
   RunOutcome run;
   int reader = -1;
   int writer = -1;
@@ -72,6 +74,9 @@ RunOutcome RunWithStandardErrorOn(StandardError kind, const std::vector<std::str
     }
     if (reader >= 0) {
       close(reader);
+    }
+    for (const std::string& variable : environment) {
+      putenv(const_cast<char*>(variable.c_str()));
     }
     execv(argv[0], argv.data());
     _exit(127);
@@ -151,6 +156,62 @@ TEST_F(Progress, NoneWithQuietNorIntoAFileOrAPipe) {
     logo_test::WriteFile(DatabasePath(), db_bytes_);
     const RunOutcome outcome =
         RunWithStandardErrorOn(c.kind, c.arguments, dir_.Path(), dir_ / "out");
+    EXPECT_EQ(outcome.status, 0) << c.what;
+    EXPECT_EQ(outcome.err, "") << c.what;
+  }
+}
+
+// The line's state as drawn last before it was cleared, and whether it was cleared: the
+// terminal's text ends with blanks over the last state and a carriage return.
+void ExpectDrawnAndCleared(const std::string& terminal, const std::string& what,
+                           const std::string& total) {
+  EXPECT_NE(terminal.find("\r" + what + ": "), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find(" of " + total), std::string::npos) << terminal;
+  EXPECT_EQ(terminal.find('\n'), std::string::npos) << terminal;
+  ASSERT_TRUE(terminal.ends_with('\r')) << terminal;
+  const std::size_t last = terminal.rfind('\r', terminal.size() - 2);
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(terminal.substr(last + 1, terminal.size() - last - 2),
+            std::string(terminal.size() - last - 2, ' '));
+}
+
+// check and the save of a large database are quick on a local disk, far below the half
+// second after which progress shows; LOGOSCOPE_PROGRESS_DELAY=0 shows it at once.
+TEST_F(Progress, CheckAndTheSaveOfALargeDatabaseOnATerminal) {
+  ASSERT_EQ(
+      RunWithStandardErrorOn(StandardError::kFile, large_add_, dir_.Path(), dir_ / "out").status,
+      0);
+  const std::vector<std::string> at_once = {"LOGOSCOPE_PROGRESS_DELAY=0"};
+  const RunOutcome check = RunWithStandardErrorOn(
+      StandardError::kTerminal, {"check", "LogoferryDB.PDB"}, dir_.Path(), dir_ / "out", at_once);
+  EXPECT_EQ(check.status, 0) << check.err;
+  ExpectDrawnAndCleared(check.err, "checking the database", "65,003");
+  EXPECT_NE(TextOf(ReadFile(dir_ / "out")).find("records present: 65003\n"), std::string::npos);
+
+  const RunOutcome rename =
+      RunWithStandardErrorOn(StandardError::kTerminal, {"rename", "LogoferryDB.PDB", "0", "x"},
+                             dir_.Path(), dir_ / "out", at_once);
+  EXPECT_EQ(rename.status, 0) << rename.err;
+  ExpectDrawnAndCleared(rename.err, "writing the database", "65,003");
+  EXPECT_NE(Run({"show", "{DB}", "0", "--json"}).out.find("\"name\":\"x\""), std::string::npos);
+
+  // Never into a pipe, nor with --quiet.
+  struct Case {
+    StandardError kind;
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    std::string what;
+  };
+  for (const Case& c : std::vector<Case>{
+           {StandardError::kPipe, {"check", "LogoferryDB.PDB"}, at_once, "check into a pipe"},
+           {StandardError::kPipe, {"rename", "LogoferryDB.PDB", "0", "y"}, at_once, "a pipe"},
+           {StandardError::kTerminal,
+            {"--quiet", "rename", "LogoferryDB.PDB", "0", "y"},
+            at_once,
+            "--quiet"},
+       }) {
+    const RunOutcome outcome =
+        RunWithStandardErrorOn(c.kind, c.arguments, dir_.Path(), dir_ / "out", c.environment);
     EXPECT_EQ(outcome.status, 0) << c.what;
     EXPECT_EQ(outcome.err, "") << c.what;
   }

@@ -1,11 +1,13 @@
 #include "cli/send_recipients.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <tuple>
 
 #include "cli/error_report.h"
+#include "cli/failure_sentences.h"
 #include "smpp/smpp_limits.h"
 
 namespace cli {
@@ -67,7 +69,7 @@ bool ReadLines(std::istream& in, const std::string& name, Collector& collector) 
     collector.Add(text, address);
   }
   if (in.bad()) {
-    ReportFileError(name, "couldn't read the numbers");
+    ReportError(CallFailureSentence(name, "read", errno));
     return false;
   }
   return true;
@@ -93,7 +95,8 @@ RecipientsReading ReadRecipients(const std::vector<std::string>& to,
     } else {
       std::ifstream file(*to_file);
       if (!file) {
-        ReportFileError(*to_file, "couldn't read the numbers");
+        // The stream's open leaves the system's reason in errno.
+        ReportError(CallFailureSentence(*to_file, "read", errno));
         return {{}, ExitStatus::kFailure};
       }
       read = ReadLines(file, *to_file, collector);

@@ -21,14 +21,19 @@ bool KeepBackup(const std::string& path, const logo::FileIdentity* old_file,
   // stands there (a symbolic link someone planted, another name of a file) is replaced and
   // never written through; it keeps the database's mode, so a private database stays private.
   struct stat database {};
-  if (old_file == nullptr || ::stat(path.c_str(), &database) != 0 ||
-      logo::WriteNewFileOver(backup, old_contents, database) !=
-          logo::ReplaceFileResult::kReplaced) {
-    ReportFileError(backup,
-                    "couldn't keep a copy of the database there, so it is saved without one");
-    return false;
+  int failure = 0;
+  if (old_file != nullptr && ::stat(path.c_str(), &database) != 0) {
+    failure = errno;
+  } else if (old_file != nullptr) {
+    const logo::ReplaceFileOutcome written = logo::WriteNewFileOver(backup, old_contents, database);
+    if (written.result == logo::ReplaceFileResult::kReplaced) {
+      return true;
+    }
+    failure = written.error_number;
   }
-  return true;
+  ReportError(CallFailureSentence(backup, "write", failure) +
+              ", so the database is saved without a copy");
+  return false;
 }
 
 }  // namespace

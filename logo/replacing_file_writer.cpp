@@ -331,33 +331,41 @@ ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
   return outcome ? outcome->result : ReplaceFileResult::kCouldNotCreate;
 }
 
-ReplaceFileResult WriteNewFileOver(const std::string& path, std::span<const std::uint8_t> contents,
-                                   const struct stat& like) {
+ReplaceFileOutcome WriteNewFileOver(const std::string& path, std::span<const std::uint8_t> contents,
+                                    const struct stat& like) {
   std::error_code error;
   const std::filesystem::path target = std::filesystem::absolute(path, error);
   if (error || !target.has_filename()) {
-    return ReplaceFileResult::kCouldNotCreate;
+    return FailedCall(ReplaceFileResult::kCouldNotCreate, error.value());
   }
   std::string temporary;
   FileDescriptor fd = MakeTemporaryBeside(target, temporary);
   if (!fd.IsOpen()) {
-    return ReplaceFileResult::kCouldNotCreate;
+    return FailedCall(ReplaceFileResult::kCouldNotCreate, errno);
   }
   // The group first: changing it may clear bits that the mode then sets. Only a group the user
   // belongs to can be given; otherwise the copy keeps the user's, and the mode still keeps
   // others out where the original does. Set-id bits are no business of a copy.
   [[maybe_unused]] const int ignored = ::fchown(fd.Get(), static_cast<uid_t>(-1), like.st_gid);
+  errno = 0;
   bool ok = ::fchmod(fd.Get(), like.st_mode & 0777) == 0 && WriteAllAt(fd.Get(), 0, contents) &&
             ::fsync(fd.Get()) == 0;
-  ok = fd.Close() && ok;
+  int failure = errno;
+  if (!fd.Close() && ok) {
+    ok = false;
+    failure = errno;
+  }
   // rename replaces whatever name stands at path, a symbolic link too, and never writes
   // through it.
-  if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
-    SyncFolder(target.parent_path());
-    return ReplaceFileResult::kReplaced;
+  if (ok) {
+    if (::rename(temporary.c_str(), target.c_str()) == 0) {
+      SyncFolder(target.parent_path());
+      return {.result = ReplaceFileResult::kReplaced, .written = {}, .error_number = 0};
+    }
+    failure = errno;
   }
   ::unlink(temporary.c_str());
-  return ReplaceFileResult::kCouldNotWrite;
+  return FailedCall(ReplaceFileResult::kCouldNotWrite, failure);
 }
 
 CreateFileOutcome CreateFileWhole(const std::string& path, std::span<const std::uint8_t> contents) {

@@ -81,8 +81,9 @@ ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
 // over path. Whatever is at path is replaced as a name: a symbolic link there is replaced by
 // the copy, its target untouched; another name of the same file keeps the old contents. On
 // failure nothing at path has changed and no temporary file is left.
-ReplaceFileResult WriteNewFileOver(const std::string& path, std::span<const std::uint8_t> contents,
-                                   const struct stat& like);
+// The outcome carries the errno of the call that failed.
+ReplaceFileOutcome WriteNewFileOver(const std::string& path, std::span<const std::uint8_t> contents,
+                                    const struct stat& like);
 
 // For a file that must not exist yet (a new database): contents are written whole into a
 // temporary file beside path, flushed, and only then given the name path, in one step that

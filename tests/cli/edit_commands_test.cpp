@@ -194,8 +194,8 @@ TEST_F(EditCommands, ABackupThatCannotBeWrittenIsToldAndTheSaveGoesOn) {
   std::filesystem::create_directory(dir_ / "LogoferryDB.PDB.bak");
   const CliResult result = Run({"move", "{DB}", "0", "1"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, Expand({"logoscope-cli: {DB}.bak: couldn't keep a copy of the database "
-                                "there, so it is saved without one.\n"})[0]);
+  EXPECT_EQ(result.err, Expand({"logoscope-cli: {DB}.bak: it is a folder, not a file, so the "
+                                "database is saved without a copy.\n"})[0]);
   EXPECT_NE(ReadFile(DatabasePath()), db_bytes_);
 }
 

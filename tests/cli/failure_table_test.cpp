@@ -223,8 +223,15 @@ TEST_F(FailureTable, AFullDisk) {
             0);
   std::vector<std::string> add = {"add", "--no-backup", "full/LogoferryDB.PDB"};
   add.insert(add.end(), 400, "a.gif");
+  std::vector<std::string> add_with_copy = add;
+  add_with_copy.erase(add_with_copy.begin() + 1);
   Check({
       {"a database on a full disk", add, 1,
+       "logoscope-cli: full/LogoferryDB.PDB: cannot write it: No space left on device, so it "
+       "was left as it was.\n"},
+      {"a database and its copy on a full disk", add_with_copy, 1,
+       "logoscope-cli: full/LogoferryDB.PDB.bak: cannot write it: No space left on device, so "
+       "the database is saved without a copy.\n"
        "logoscope-cli: full/LogoferryDB.PDB: cannot write it: No space left on device, so it "
        "was left as it was.\n"},
       {"an exported file on a full disk",

@@ -306,29 +306,35 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
   return WriteIntoOldFile(old_file, contents, checksum);
 }
 
-ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
-                                          const std::function<bool(const WritePiece&)>& produce) {
+ReplaceFileOutcome ReplaceFileContentsWith(const std::string& path,
+                                           const std::function<bool(const WritePiece&)>& produce) {
   if (path.empty()) {
-    return ReplaceFileResult::kCouldNotCreate;
+    return Outcome(ReplaceFileResult::kCouldNotCreate);
   }
   const std::optional<std::filesystem::path> target = FileBehindLinks(path);
   if (!target || !target->has_filename()) {
-    return ReplaceFileResult::kCouldNotCreate;
+    return Outcome(ReplaceFileResult::kCouldNotCreate);
   }
   struct stat old_status {};
   const bool exists = ::stat(target->c_str(), &old_status) == 0;
   if (!exists && errno != ENOENT) {
-    return ReplaceFileResult::kCouldNotCreate;
+    return FailedCall(ReplaceFileResult::kCouldNotCreate, errno);
   }
   // The rename needs only the folder's permission; a file its user may not write is refused
   // as it would be by opening it for writing.
-  if (exists && (!S_ISREG(old_status.st_mode) || ::access(target->c_str(), W_OK) != 0)) {
-    return ReplaceFileResult::kCouldNotCreate;
+  if (exists && S_ISDIR(old_status.st_mode)) {
+    return FailedCall(ReplaceFileResult::kCouldNotCreate, EISDIR);
+  }
+  if (exists && !S_ISREG(old_status.st_mode)) {
+    return Outcome(ReplaceFileResult::kCouldNotCreate);
+  }
+  if (exists && ::access(target->c_str(), W_OK) != 0) {
+    return FailedCall(ReplaceFileResult::kCouldNotCreate, errno);
   }
   // The file's identity is not kept for a file made piece by piece: no checksum is needed.
-  const std::optional<ReplaceFileOutcome> outcome =
+  std::optional<ReplaceFileOutcome> outcome =
       ReplaceByRename(*target, exists ? &old_status : nullptr, produce, 0);
-  return outcome ? outcome->result : ReplaceFileResult::kCouldNotCreate;
+  return outcome ? std::move(*outcome) : Outcome(ReplaceFileResult::kCouldNotCreate);
 }
 
 ReplaceFileOutcome WriteNewFileOver(const std::string& path, std::span<const std::uint8_t> contents,

@@ -72,8 +72,9 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
 // (kCouldNotWrite when not). A file whose owner and group a new file cannot carry is refused
 // (kCouldNotCreate) rather than given away.
 using WritePiece = std::function<bool(std::span<const std::uint8_t>)>;
-ReplaceFileResult ReplaceFileContentsWith(const std::string& path,
-                                          const std::function<bool(const WritePiece&)>& produce);
+// The outcome carries the errno of the call that failed, where one is known.
+ReplaceFileOutcome ReplaceFileContentsWith(const std::string& path,
+                                           const std::function<bool(const WritePiece&)>& produce);
 
 // For a copy kept beside a file (a database's DB.bak): contents as a new file, never written
 // into what stands at path. They go to a temporary file in path's folder, which gets like's

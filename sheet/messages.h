@@ -11,8 +11,9 @@ inline constexpr std::string_view kSheetHasNoPictures =
 inline constexpr std::string_view kSheetTooLarge =
     "The sheet would be {} x {} pixels, more than the 1,000,000 a side it may have; other "
     "--columns or a smaller --scale make it fit.";
-inline constexpr std::string_view kCouldNotCreateSheet = "Couldn't create the sheet {}.";
+// The sheet's path, then the system's reason after ": " when one is known.
+inline constexpr std::string_view kCouldNotCreateSheet = "Couldn't create the sheet {}{}.";
 inline constexpr std::string_view kCouldNotWriteSheet =
-    "Couldn't write the sheet {}; no file was replaced.";
+    "Couldn't write the sheet {}{}; no file was replaced.";
 
 }  // namespace sheet::messages

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "lettering/font_catalog.h"
@@ -122,18 +124,21 @@ bool WriteSheet(const logo::LogoCollection& collection, const SheetLayout& layou
     }
     return png.Finish();
   };
-  switch (logo::ReplaceFileContentsWith(path, produce)) {
+  const logo::ReplaceFileOutcome written = logo::ReplaceFileContentsWith(path, produce);
+  const std::string reason =
+      written.error_number != 0 ? std::string(": ") + std::strerror(written.error_number) : "";
+  switch (written.result) {
     case logo::ReplaceFileResult::kReplaced:
       return true;
     case logo::ReplaceFileResult::kCouldNotCreate:
-      refusal = logo::messages::Fill(messages::kCouldNotCreateSheet, {path});
+      refusal = logo::messages::Fill(messages::kCouldNotCreateSheet, {path, reason});
       return false;
     case logo::ReplaceFileResult::kCouldNotWrite:
     case logo::ReplaceFileResult::kDamaged:   // only an in-place write gives these two,
     case logo::ReplaceFileResult::kDeclined:  // and a sheet is never written in place
       break;
   }
-  refusal = logo::messages::Fill(messages::kCouldNotWriteSheet, {path});
+  refusal = logo::messages::Fill(messages::kCouldNotWriteSheet, {path, reason});
   return false;
 }
 

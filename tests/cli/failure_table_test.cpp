@@ -102,6 +102,11 @@ TEST_F(FailureTable, EachFaultWithItsSentenceAndStatus) {
        {"export", "LogoferryDB.PDB", "--all", "notes.txt"},
        1,
        "logoscope-cli: notes.txt: it is a file, not a folder.\n"},
+      {"a sheet in a folder that is not there",
+       {"sheet", "LogoferryDB.PDB", "nowhere/sheet.png"},
+       1,
+       "logoscope-cli: Couldn't create the sheet nowhere/sheet.png: No such file or "
+       "directory.\n"},
       {"a database that cannot be made",
        {"new", "nowhere/LogoferryDB.PDB"},
        1,

@@ -60,7 +60,7 @@ TEST(SheetWriter, AFolderThatIsNotThereIsTold) {
   const std::filesystem::path path = folder / "missing" / "sheet.png";
   std::string refusal;
   EXPECT_FALSE(Write(NoisyPictures(1), path, refusal));
-  EXPECT_EQ(refusal, "Couldn't create the sheet " + path.string() + ".");
+  EXPECT_EQ(refusal, "Couldn't create the sheet " + path.string() + ": No such file or directory.");
 }
 
 TEST(SheetWriter, ADiskThatFillsUpKeepsTheOldFile) {
@@ -73,7 +73,8 @@ TEST(SheetWriter, ADiskThatFillsUpKeepsTheOldFile) {
   WriteFile(path, "the sheet from before");
   std::string refusal;
   EXPECT_FALSE(Write(NoisyPictures(100), path, refusal));
-  EXPECT_EQ(refusal, "Couldn't write the sheet " + path.string() + "; no file was replaced.");
+  EXPECT_EQ(refusal, "Couldn't write the sheet " + path.string() +
+                         ": No space left on device; no file was replaced.");
   const logo_test::Bytes kept = ReadFile(path);
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "the sheet from before");
 }

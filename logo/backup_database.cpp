@@ -22,6 +22,9 @@ namespace {
 struct DatabaseContents {
   DatabaseHeader header{};
   LogoCollection records;
+  // Each record's name length, found while its bytes were still in the cache, for the
+  // picture menu's entries.
+  std::vector<std::uint8_t> name_lengths;
   FileIdentity identity;
 };
 
@@ -128,7 +131,14 @@ std::variant<DatabaseContents, LoadOutcome> ReadDatabase(const std::string& path
     if (before_records > 0 && whole > 0) {
       std::memmove(room.data(), bytes.data(), whole * kRecordBytes);
     }
-    contents.records.CommitStoredRecords(whole);
+    const std::size_t named = contents.name_lengths.size();
+    try {
+      contents.name_lengths.resize(named + whole);
+    } catch (const std::bad_alloc&) {
+      return Failed(LoadResult::kTooLarge);
+    }
+    contents.records.CommitStoredRecords(whole,
+                                         std::span(contents.name_lengths).subspan(named, whole));
     if (at_end) {
       contents.identity = IdentityOf(status, checksum ? checksum->Value() : std::nullopt);
       return contents;
@@ -155,7 +165,8 @@ LoadOutcome LoadDatabaseFile(const std::string& path, DatabaseState& state, Logo
   const std::int32_t first_loaded = store.collection.Count();
   store.collection.AppendAll(std::move(contents.records));
   for (std::int32_t i = first_loaded; i < store.collection.Count(); ++i) {
-    ui.AddPictureMenuItem(store.collection.RecordAt(i)->NameView());
+    ui.AddPictureMenuItem(store.collection.RecordAt(i)->NameViewOfLength(
+        contents.name_lengths[static_cast<std::size_t>(i - first_loaded)]));
   }
   ui.RefreshMenuBar();
   if (store.SelectRecord(0)) {

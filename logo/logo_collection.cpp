@@ -66,15 +66,19 @@ std::span<std::uint8_t> LogoCollection::FreeTailBytes() {
   return {reinterpret_cast<std::uint8_t*>(next), room * kRecordBytes};
 }
 
-void LogoCollection::CommitStoredRecords(std::size_t count) {
+void LogoCollection::CommitStoredRecords(std::size_t count, std::span<std::uint8_t> name_lengths) {
   assert(count <= blocks_.size() * kBlockRecords - count_);
+  assert(name_lengths.empty() || name_lengths.size() >= count);
   if (count == 0) {
     return;
   }
   // The records were written as stored; each is made as every record is.
   LogoRecord* first = NextSlot();
   for (std::size_t i = 0; i < count; ++i) {
-    first[i].ClearAfterName();
+    const std::size_t length = first[i].ClearAfterName();
+    if (!name_lengths.empty()) {
+      name_lengths[i] = static_cast<std::uint8_t>(length);
+    }
   }
   count_ += count;
 }

@@ -75,9 +75,10 @@ class LogoCollection {
   // when the last one is full), and CommitStoredRecords(n) appends the first n records whose
   // stored forms were written there, each made as LogoRecord::FromStoredForm makes one. Bytes
   // written past those n mean nothing and are overwritten by the next records. Any other append
-  // leaves FreeTailBytes stale.
+  // leaves FreeTailBytes stale. name_lengths, when given, receives the n names' lengths, which
+  // the making finds anyway, so that a caller that shows every name need not look again.
   [[nodiscard]] std::span<std::uint8_t> FreeTailBytes();
-  void CommitStoredRecords(std::size_t count);
+  void CommitStoredRecords(std::size_t count, std::span<std::uint8_t> name_lengths = {});
 
   // The records' stored forms back to back, in collection order, as a few long runs of bytes
   // (one a block), for writing them out without visiting each record.

@@ -25,9 +25,9 @@ LogoRecord LogoRecord::FromStoredForm(std::span<const std::uint8_t, kRecordBytes
 namespace {
 
 // The length of the name in a name field: the bytes before its first zero, all 32 when it
-// has none. A load asks this twice for every record, so the field is looked at eight bytes at
-// a time. In a word w, ~(((w & 0x7F..7F) + 0x7F..7F) | w | 0x7F..7F) has the high bit set in
-// exactly the bytes that are zero (no carry crosses a byte), whatever the byte order.
+// has none, looked at eight bytes at a time. In a word w, ~(((w & 0x7F..7F) + 0x7F..7F) | w |
+// 0x7F..7F) has the high bit set in exactly the bytes that are zero (no carry crosses a byte),
+// whatever the byte order.
 std::size_t NameLength(const std::array<std::uint8_t, kNameFieldBytes>& field) {
   constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
   for (std::size_t at = 0; at < kNameFieldBytes; at += sizeof(std::uint64_t)) {
@@ -46,10 +46,40 @@ static_assert(kNameFieldBytes % sizeof(std::uint64_t) == 0);
 
 }  // namespace
 
-void LogoRecord::ClearAfterName() {
-  const std::size_t length = NameLength(name_field);
-  std::fill(name_field.begin() + static_cast<std::ptrdiff_t>(length), name_field.end(),
-            std::uint8_t{0});
+std::size_t LogoRecord::ClearAfterName() {
+  if constexpr (std::endian::native != std::endian::little) {
+    const std::size_t length = NameLength(name_field);
+    std::fill(name_field.begin() + static_cast<std::ptrdiff_t>(length), name_field.end(),
+              std::uint8_t{0});
+    return length;
+  }
+  // A load makes every record this way, so the field is looked at a word at a time and
+  // written only where a byte after the terminator is not zero already, which in the files
+  // the handheld writes it always is.
+  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+  std::size_t length = kNameFieldBytes;
+  for (std::size_t at = 0; at < kNameFieldBytes; at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, name_field.data() + at, sizeof word);
+    std::uint64_t kept = word;
+    if (length < kNameFieldBytes) {
+      kept = 0;
+    } else if (const std::uint64_t zeros = ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+               zeros != 0) {
+      // The terminator is the lowest zero byte; the bytes below it are the name's.
+      const int terminator_bit = std::countr_zero(zeros) & ~7;
+      length = at + static_cast<std::size_t>(terminator_bit / 8);
+      kept = terminator_bit == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - terminator_bit));
+    }
+    if (kept != word) {
+      std::memcpy(name_field.data() + at, &kept, sizeof kept);
+    }
+  }
+  return length;
+}
+
+std::string_view LogoRecord::NameViewOfLength(std::size_t length) const {
+  return {reinterpret_cast<const char*>(name_field.data()), length};
 }
 
 std::string LogoRecord::Name() const {

@@ -33,14 +33,18 @@ struct LogoRecord {
   // including its terminator, zeros after it.
   static LogoRecord FromStoredForm(std::span<const std::uint8_t, kRecordBytes> stored);
 
-  // Zeroes the name field after its first terminator, as every record is made.
-  void ClearAfterName();
+  // Zeroes the name field after its first terminator, as every record is made, and returns
+  // the name's length (NameView's size).
+  std::size_t ClearAfterName();
 
   // The name as single-byte text: up to the first zero byte, or all 32 bytes when the
   // field holds none (a field written by other software may fill all of it).
   [[nodiscard]] std::string Name() const;
   // The same text as a view into the name field, valid while the record is.
   [[nodiscard]] std::string_view NameView() const;
+  // The same view when the name's length is known already (ClearAfterName returned it), so
+  // that the name field need not be looked at again.
+  [[nodiscard]] std::string_view NameViewOfLength(std::size_t length) const;
   [[nodiscard]] std::array<std::uint8_t, kRecordBytes> StoredForm() const;
 };
 

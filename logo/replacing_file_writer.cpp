@@ -161,9 +161,12 @@ FileDescriptor MakeTemporaryBeside(const std::filesystem::path& target, std::str
 // The new contents in a temporary file beside target, renamed over it. Nothing when a
 // replacement would lose something (no temporary file can be made, or it cannot carry the
 // old file's owner and group) and nothing was changed: the caller then writes in place.
+//
+// checksum gives the new contents' fingerprint once produce has written them.
 std::optional<ReplaceFileOutcome> ReplaceByRename(
     const std::filesystem::path& target, const struct stat* old_status,
-    const std::function<bool(const WritePiece&)>& produce, std::uint64_t checksum) {
+    const std::function<bool(const WritePiece&)>& produce,
+    const std::function<std::optional<std::uint64_t>()>& checksum) {
   const std::filesystem::path folder = target.parent_path();
   std::string temporary;
   FileDescriptor fd = MakeTemporaryBeside(target, temporary);
@@ -206,7 +209,7 @@ std::optional<ReplaceFileOutcome> ReplaceByRename(
   }
   if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
     SyncFolder(folder);
-    return Outcome(ReplaceFileResult::kReplaced, IdentityOf(written, checksum));
+    return Outcome(ReplaceFileResult::kReplaced, IdentityOf(written, checksum()));
   }
   if (ok) {
     failure = errno;
@@ -277,33 +280,38 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
     return Outcome(ReplaceFileResult::kDeclined);
   }
 
-  const std::uint64_t checksum = ChecksumOf(contents);
-  // In pieces when someone follows the write, so that it can be told how far it has come.
-  const auto write_whole = [contents, &progress](const WritePiece& write) {
-    if (!progress || contents.empty()) {
-      return write(contents);
-    }
-    constexpr std::size_t kPieceBytes = 256 * 1024;
-    for (std::size_t at = 0; at < contents.size(); at += kPieceBytes) {
-      const std::size_t length = std::min(kPieceBytes, contents.size() - at);
-      if (!write(contents.subspan(at, length))) {
+  // The new file's fingerprint is taken a piece at a time as it is written, while each piece
+  // is in the cache for the write; a replacement that could not begin has not taken it. Whoever
+  // follows the write is told after each piece how far it has come.
+  std::optional<ContentsChecksum> new_checksum;
+  const auto write_fingerprinted = [contents, &new_checksum, &progress](const WritePiece& write) {
+    constexpr std::size_t kPiece = 256 * 1024;
+    new_checksum.emplace();
+    for (std::size_t at = 0; at < contents.size(); at += kPiece) {
+      const std::span<const std::uint8_t> piece =
+          contents.subspan(at, std::min(kPiece, contents.size() - at));
+      new_checksum->Add(piece);
+      if (!write(piece)) {
         return false;
       }
-      progress(at + length, contents.size());
+      if (progress) {
+        progress(at + piece.size(), contents.size());
+      }
     }
     return true;
   };
+  const auto fingerprint = [&new_checksum] { return new_checksum->Value(); };
   if (!exists) {
-    return *ReplaceByRename(*target, nullptr, write_whole, checksum);
+    return *ReplaceByRename(*target, nullptr, write_fingerprinted, fingerprint);
   }
   // Another name would keep the old contents; attributes would be lost with the old inode.
   if (old_file.status.st_nlink == 1 && !HasAttributesToKeep(old_file.fd.Get())) {
     if (std::optional<ReplaceFileOutcome> replaced =
-            ReplaceByRename(*target, &old_file.status, write_whole, checksum)) {
+            ReplaceByRename(*target, &old_file.status, write_fingerprinted, fingerprint)) {
       return *replaced;
     }
   }
-  return WriteIntoOldFile(old_file, contents, checksum);
+  return WriteIntoOldFile(old_file, contents, ChecksumOf(contents));
 }
 
 ReplaceFileOutcome ReplaceFileContentsWith(const std::string& path,
@@ -333,7 +341,8 @@ ReplaceFileOutcome ReplaceFileContentsWith(const std::string& path,
   }
   // The file's identity is not kept for a file made piece by piece: no checksum is needed.
   std::optional<ReplaceFileOutcome> outcome =
-      ReplaceByRename(*target, exists ? &old_status : nullptr, produce, 0);
+      ReplaceByRename(*target, exists ? &old_status : nullptr, produce,
+                      [] { return std::optional<std::uint64_t>(0); });
   return outcome ? std::move(*outcome) : Outcome(ReplaceFileResult::kCouldNotCreate);
 }
 

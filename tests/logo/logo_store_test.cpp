@@ -61,6 +61,35 @@ TEST(LogoRecord, StoredFormRoundTripsVerbatimEvenWithoutTerminator) {
   EXPECT_EQ(record.Name().size(), 32u) << "a name field without a zero byte is read whole";
 }
 
+// The terminator is found a word at a time: wherever it falls in the field's four words, with
+// bytes of every kind before it (0x80 and 0x01 among them, which a careless test for a zero
+// byte takes for one) and stray bytes after it, the name ends there and the rest is cleared.
+TEST(LogoRecord, StoredRecordsEndTheirNameAtTheFirstZeroWhereverItFalls) {
+  for (const std::size_t terminator :
+       std::initializer_list<std::size_t>{0, 1, 7, 8, 9, 15, 16, 23, 24, 30, 31}) {
+    SCOPED_TRACE(terminator);
+    std::array<std::uint8_t, kRecordBytes> stored{};
+    for (std::size_t i = 0; i < terminator; ++i) {
+      stored[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 0x80 : i % 3 == 1 ? 0x01 : 0xFF);
+    }
+    for (std::size_t i = terminator + 1; i < kNameFieldBytes; ++i) {
+      stored[i] = i % 2 == 0 ? 0xE9 : 0x00;  // a second zero after the first means nothing
+    }
+    stored[kNameFieldBytes] = 0x55;
+    const LogoRecord record = LogoRecord::FromStoredForm(stored);
+    EXPECT_EQ(record.NameView(),
+              std::string_view(reinterpret_cast<const char*>(stored.data()), terminator));
+    EXPECT_TRUE(std::all_of(record.name_field.begin() + static_cast<std::ptrdiff_t>(terminator),
+                            record.name_field.end(), [](std::uint8_t b) { return b == 0; }));
+    EXPECT_EQ(record.picture.bytes[0], 0x55);
+
+    LogoRecord again = record;
+    std::copy_n(stored.begin(), kNameFieldBytes, again.name_field.begin());
+    EXPECT_EQ(again.ClearAfterName(), terminator) << "the length is the view's";
+    EXPECT_EQ(again.name_field, record.name_field);
+  }
+}
+
 TEST(LogoCollection, EmptyCollectionHasNoRecords) {
   LogoStore store;
   EXPECT_EQ(store.collection.Count(), 0);

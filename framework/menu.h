@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,5 +51,8 @@ class CMenu {
   CMenu* AppendPopup(std::string_view text);
   void AppendResourceItems(const std::vector<MenuItemResource>& items);
 
-  std::vector<Item> items_;
+  // A deque, not a vector: the picture menu grows an entry at a time to 65,535 of them, and a
+  // vector's regrowth would copy every entry again and again into fresh memory, which at the
+  // start of a large database costs more in page faults than the entries themselves.
+  std::deque<Item> items_;
 };

@@ -81,6 +81,18 @@ std::variant<DatabaseContents, LoadOutcome> ReadDatabase(const std::string& path
   off_t read_at = 0;
   off_t records_at = 0;      // known once the prefix has arrived
   off_t checksummed_to = 0;  // the part of the file the checksum holds
+  // The records get their room at once, as many as the file's size could hold after the
+  // smallest header, record list and gap: a few more than there are (eight bytes of list
+  // for each), never more than the file's own bytes.
+  if (end > static_cast<off_t>(RecordsOffset(0))) {
+    const std::size_t at_most = (static_cast<std::size_t>(end) - RecordsOffset(0)) / kRecordBytes;
+    try {
+      contents.records.ReserveStoredRecords(at_most);
+      contents.name_lengths.reserve(at_most);
+    } catch (const std::bad_alloc&) {
+      return Failed(LoadResult::kTooLarge);
+    }
+  }
   while (true) {
     // The records' storage is the one thing the load allocates as the file goes on; a file
     // larger than the memory at hand is told as such instead of ending the program.

@@ -16,14 +16,20 @@ static_assert(sizeof(LogoRecord) == kRecordBytes &&
               "a record's bytes in memory are its stored form");
 
 LogoCollection::LogoCollection(LogoCollection&& other) noexcept
-    : blocks_(std::move(other.blocks_)), count_(std::exchange(other.count_, 0)) {
+    : regions_(std::move(other.regions_)),
+      blocks_(std::move(other.blocks_)),
+      count_(std::exchange(other.count_, 0)) {
   other.blocks_.clear();
+  other.regions_.clear();
 }
 
 LogoCollection& LogoCollection::operator=(LogoCollection&& other) noexcept {
   if (this != &other) {
+    // The blocks before the regions they may lie in.
     blocks_ = std::move(other.blocks_);
+    regions_ = std::move(other.regions_);
     other.blocks_.clear();
+    other.regions_.clear();
     count_ = std::exchange(other.count_, 0);
   }
   return *this;
@@ -38,7 +44,27 @@ LogoRecord* LogoCollection::NextSlot() {
     Block block(std::allocator<LogoRecord>().allocate(kBlockRecords));
     blocks_.push_back(std::move(block));
   }
-  return blocks_.back().get() + count_ % kBlockRecords;
+  return blocks_[count_ / kBlockRecords].get() + count_ % kBlockRecords;
+}
+
+void LogoCollection::ReserveStoredRecords(std::size_t count) {
+  constexpr std::size_t kBlockBytes = kBlockRecords * kRecordBytes;
+  const std::size_t room = blocks_.size() * kBlockRecords - count_;
+  if (count <= room) {
+    return;
+  }
+  const std::size_t blocks = (count - room + kBlockRecords - 1) / kBlockRecords;
+  LargePageMemory region(blocks * kBlockBytes);
+  if (region.Data() == nullptr) {
+    return;  // the blocks are then made one at a time, or found missing, as without this
+  }
+  blocks_.reserve(blocks_.size() + blocks);
+  regions_.reserve(regions_.size() + 1);
+  auto* first = static_cast<LogoRecord*>(region.Data());
+  regions_.push_back(std::move(region));
+  for (std::size_t i = 0; i < blocks; ++i) {
+    blocks_.emplace_back(first + i * kBlockRecords, BlockDeleter{true});
+  }
 }
 
 const LogoRecord& LogoCollection::AppendRecord(const LogoRecord& record) {
@@ -60,7 +86,14 @@ void LogoCollection::AppendAll(LogoCollection&& other) {
 
 std::span<std::uint8_t> LogoCollection::FreeTailBytes() {
   LogoRecord* next = NextSlot();
-  const std::size_t room = kBlockRecords - count_ % kBlockRecords;
+  std::size_t room = kBlockRecords - count_ % kBlockRecords;
+  // Blocks that follow each other in memory (those of one reservation) make one tail.
+  for (std::size_t block = count_ / kBlockRecords + 1;
+       block < blocks_.size() && block <= count_ / kBlockRecords + kMostTailBlocks &&
+       blocks_[block].get() == next + room;
+       ++block) {
+    room += kBlockRecords;
+  }
   // A record is its stored form and holds nothing but those bytes, so what is written here
   // is read back as the records themselves.
   return {reinterpret_cast<std::uint8_t*>(next), room * kRecordBytes};

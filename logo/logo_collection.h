@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "logo/large_page_memory.h"
 #include "logo/logo_bitmap.h"
 #include "logo/logo_record.h"
 
@@ -77,6 +78,10 @@ class LogoCollection {
   // written past those n mean nothing and are overwritten by the next records. Any other append
   // leaves FreeTailBytes stale. name_lengths, when given, receives the n names' lengths, which
   // the making finds anyway, so that a caller that shows every name need not look again.
+  // ReserveStoredRecords(n) first makes room for n more records at once, in one piece (of
+  // large pages when they fill at least one: large_page_memory.h), so that the free tail then
+  // spans several blocks and a file is read in few calls.
+  void ReserveStoredRecords(std::size_t count);
   [[nodiscard]] std::span<std::uint8_t> FreeTailBytes();
   void CommitStoredRecords(std::size_t count, std::span<std::uint8_t> name_lengths = {});
 
@@ -98,23 +103,32 @@ class LogoCollection {
   // and stays below the size at which the allocator maps fresh pages for every block.
   static constexpr std::size_t kBlockRecords = 512;
   // A block's storage is left uninitialised until a record is copied into it; records are
-  // plain bytes and need no destruction.
+  // plain bytes and need no destruction. A block made by ReserveStoredRecords lies in one of
+  // regions_, which frees it with the others.
   struct BlockDeleter {
+    bool in_region = false;
     void operator()(LogoRecord* block) const {
-      std::allocator<LogoRecord>().deallocate(block, kBlockRecords);
+      if (!in_region) {
+        std::allocator<LogoRecord>().deallocate(block, kBlockRecords);
+      }
     }
   };
   using Block = std::unique_ptr<LogoRecord, BlockDeleter>;
+  // The most blocks one free tail spans: a read of that much still fits the processor's
+  // cache, where the load makes the records it brought.
+  static constexpr std::size_t kMostTailBlocks = 8;
 
-  // The storage for the next record, allocating a new block when the last one is full.
-  // A block may stand empty at the end (FreeTailBytes made it and nothing was committed);
-  // the next record goes into it.
+  // The storage for the next record, allocating a new block when every block is full.
+  // Blocks may stand empty at the end (FreeTailBytes or ReserveStoredRecords made them and
+  // nothing was committed); the next record goes into the first of them.
   LogoRecord* NextSlot();
 
   [[nodiscard]] const LogoRecord& At(std::size_t index) const {
     return blocks_[index / kBlockRecords].get()[index % kBlockRecords];
   }
 
+  // Declared before blocks_, so that the blocks go first.
+  std::vector<LargePageMemory> regions_;
   std::vector<Block> blocks_;
   std::size_t count_ = 0;
 };

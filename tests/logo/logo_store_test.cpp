@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,6 +135,61 @@ TEST(LogoCollection, RecordReferencesSurviveGrowth) {
   }
   EXPECT_EQ(&first, collection.RecordAt(0));
   EXPECT_EQ(first.Name(), "first");
+}
+
+// Records written straight into the free tail, as a load fills it: whether the tail is one
+// block, several reserved together, or a block made after the reserved ones ran out, every
+// record reads back as written, in order, through RecordAt, the stored runs and a move.
+TEST(LogoCollection, RecordsWrittenIntoTheFreeTailReadBackAsWritten) {
+  const auto stored_form = [](std::size_t i) {
+    std::array<std::uint8_t, kRecordBytes> stored{};
+    const std::string name = "n" + std::to_string(i);
+    std::copy(name.begin(), name.end(), stored.begin());
+    for (std::size_t b = 0; b < kPictureBytes; ++b) {
+      stored[kNameFieldBytes + b] = static_cast<std::uint8_t>(i * 31 + b);
+    }
+    return stored;
+  };
+  struct Case {
+    const char* what;
+    std::size_t reserved;  // before the first write, as the load reserves
+    std::size_t records;
+  };
+  for (const Case& c : {Case{"no reservation", 0, 1300}, Case{"fewer than a large page", 700, 1300},
+                        Case{"a reservation and blocks after it", 14000, 20000},
+                        Case{"a reservation left partly empty", 30000, 20000}}) {
+    SCOPED_TRACE(c.what);
+    LogoCollection collection;
+    collection.ReserveStoredRecords(c.reserved);
+    std::size_t written = 0;
+    for (std::size_t piece = 1; written < c.records; piece = piece * 3 + 1) {
+      const std::span<std::uint8_t> tail = collection.FreeTailBytes();
+      ASSERT_GE(tail.size(), kRecordBytes);
+      ASSERT_EQ(tail.size() % kRecordBytes, 0u);
+      const std::size_t now = std::min({piece, tail.size() / kRecordBytes, c.records - written});
+      for (std::size_t i = 0; i < now; ++i) {
+        const auto stored = stored_form(written + i);
+        std::memcpy(tail.data() + i * kRecordBytes, stored.data(), kRecordBytes);
+      }
+      collection.CommitStoredRecords(now);
+      written += now;
+    }
+    collection.AppendRecord("last", PictureWithPixel(2, 2));
+    const LogoCollection moved = std::move(collection);
+    ASSERT_EQ(moved.Count(), static_cast<std::int32_t>(c.records + 1));
+    std::vector<std::uint8_t> runs;
+    for (const std::span<const std::uint8_t> run : moved.StoredRuns()) {
+      runs.insert(runs.end(), run.begin(), run.end());
+    }
+    for (std::size_t i = 0; i < c.records; ++i) {
+      const auto stored = stored_form(i);
+      ASSERT_EQ(moved.RecordAt(static_cast<std::int64_t>(i))->StoredForm(), stored) << i;
+      ASSERT_TRUE(std::equal(stored.begin(), stored.end(),
+                             runs.begin() + static_cast<std::ptrdiff_t>(i * kRecordBytes)))
+          << i;
+    }
+    EXPECT_EQ(moved.RecordAt(static_cast<std::int64_t>(c.records))->Name(), "last");
+  }
 }
 
 }  // namespace

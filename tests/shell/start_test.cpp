@@ -149,14 +149,15 @@ TEST_F(StartTest, AFailedLoadLeavesNothingOnScreenAndRunsNoCommand) {
 // ends with -1 and nothing is saved.
 TEST_F(StartTest, AReadErrorPartWayThroughTheDatabaseFailsTheLoadAndSavesNothing) {
   std::vector<NamedPicture> pictures;
-  for (int i = 0; i < 1'100; ++i) {
+  for (int i = 0; i < 10'000; ++i) {
     pictures.push_back({"p" + std::to_string(i), PictureWith({{i % 14, i % 72}})});
   }
   WriteDatabaseAndSettings(pictures);
   const logo_test::Bytes before = logo_test::ReadFile(DatabasePath());
   answerer_.Then(ModalAnswerer::PressOk());
-  // The database's calls: open, fstat, the header, the record list, then the records in
-  // blocks of 512; the second block's read fails.
+  // The database's calls: open, fstat, the first 16 KiB (the header and the start of the
+  // record list), the rest of the list, then the records, eight blocks of 512 a read; the
+  // second of those reads fails.
   ArmFileSystemFaultOn("LogoferryDB.PDB", 6, 0);
   const bool started = Start();
   DisarmFileSystemFault();

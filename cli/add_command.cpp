@@ -39,11 +39,11 @@ class AddCommand : public Command {
                   "With --dry-run, one JSON array of objects {\"file\", \"index\", \"name\"}")
         ->needs(dry_run);
     AddInvertFlag(subcommand, invert_);
-    AddNoBackupFlag(subcommand, backup_);
+    AddSaveOptions(subcommand, save_);
   }
 
   ExitStatus Run() override {
-    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_);
+    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_, save_);
     if (!database) {
       return ExitStatus::kFailure;
     }
@@ -69,7 +69,7 @@ class AddCommand : public Command {
     }
     const std::int32_t count = database->store.collection.Count();
     EndIfInterrupted(*database);
-    if (!SaveWithBackup(database->state, database->store.collection, backup_, &database->lock)) {
+    if (!SaveWithBackup(database->state, database->store.collection, save_, &database->lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("added " + PicturesText(static_cast<std::size_t>(count - first_added)) +
@@ -123,7 +123,7 @@ class AddCommand : public Command {
   bool dry_run_ = false;
   bool json_ = false;
   bool invert_ = false;
-  Backup backup_ = Backup::kKeep;
+  SaveOptions save_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/cli_user_interface.h"
+#include "cli/database_damage.h"
 #include "cli/error_report.h"
 #include "cli/failure_sentences.h"
 #include "images/formats/picture_formats.h"
@@ -158,8 +159,11 @@ bool LockToRead(const DatabaseArgument& argument, logo::DatabaseLock& lock) {
   return attempt.result != logo::LockResult::kBusy;
 }
 
-bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
-                       LoadedDatabase& database) {
+namespace {
+
+// LoadNamedDatabase; force: a command that writes takes a damaged database all the same.
+bool Load(const DatabaseArgument& argument, logo::DatabaseUse use, bool force,
+          LoadedDatabase& database) {
   const std::string& path = argument.path;
   const bool to_edit = use == logo::DatabaseUse::kToEdit;
   std::function<bool()> stop;
@@ -177,10 +181,20 @@ bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
     return false;
   }
   // A picture or any other file named as the database is refused before it is read as one,
-  // and so before a command could write a database over it.
-  if (const std::optional<std::string> refusal =
-          NotADatabaseRefusal(argument, logo::InspectDatabase(path))) {
+  // and so before a command could write a database over it. The header, the record list and
+  // the size tell it, and whether the database is damaged, without a read of its records.
+  const logo::InspectionOutcome inspected =
+      logo::InspectDatabase(path, logo::InspectionScope::kStructure);
+  if (const std::optional<std::string> refusal = NotADatabaseRefusal(argument, inspected)) {
     ReportError(*refusal);
+    return false;
+  }
+  std::optional<std::string> damage;
+  if (inspected.result == logo::InspectionResult::kInspected) {
+    damage = DamageFound(inspected.inspection);
+  }
+  if (damage && to_edit && !force) {
+    ReportFileError(path, DamageRefusal(*damage, path));
     return false;
   }
   CliUserInterface ui;
@@ -190,6 +204,9 @@ bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
     ReportError(LoadFailureSentence(outcome, path));
     return false;
   }
+  if (damage && !to_edit) {
+    ReportFileError(path, DamageWarning(*damage, path));
+  }
   // What was read is in memory: a reader lets writers go on while it prints.
   if (to_edit) {
     database.lock = std::move(attempt.lock);
@@ -197,9 +214,17 @@ bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
   return true;
 }
 
-std::unique_ptr<LoadedDatabase> LoadToEdit(const DatabaseArgument& argument) {
+}  // namespace
+
+bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
+                       LoadedDatabase& database) {
+  return Load(argument, use, /*force=*/false, database);
+}
+
+std::unique_ptr<LoadedDatabase> LoadToEdit(const DatabaseArgument& argument,
+                                           const SaveOptions& save) {
   auto database = std::make_unique<LoadedDatabase>();
-  if (!LoadNamedDatabase(argument, logo::DatabaseUse::kToEdit, *database)) {
+  if (!Load(argument, logo::DatabaseUse::kToEdit, save.force, *database)) {
     return nullptr;
   }
   return database;

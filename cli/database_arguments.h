@@ -15,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/database_save.h"
 #include "cli/held_interruptions.h"
 #include "images/formats/picture_format.h"
 #include "logo/backup_database.h"
@@ -73,6 +74,10 @@ struct LoadedDatabase {
 // for up to the argument's seconds, saying so on standard error after one. False after
 // telling why the database was not read: "logoscope-cli: PATH: <the reason>".
 //
+// A damaged database (database_damage.h) is read, and a command that only reads is told
+// what is odd in one line on standard error; one that writes is refused, and LoadToEdit with
+// --force takes it all the same.
+//
 // A command that writes is from here on ended by SIGINT, SIGTERM and SIGHUP only at its own
 // points (HeldInterruptions): the wait, EndIfInterrupted, and after its save.
 bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
@@ -81,7 +86,8 @@ bool LoadNamedDatabase(const DatabaseArgument& argument, logo::DatabaseUse use,
 // The load of a command that changes the database and saves it again (SaveWithBackup),
 // holding its lock: nothing after telling why it cannot be read. Held by pointer, since the
 // lock's wait and the interruptions refer to where it lies.
-std::unique_ptr<LoadedDatabase> LoadToEdit(const DatabaseArgument& argument);
+std::unique_ptr<LoadedDatabase> LoadToEdit(const DatabaseArgument& argument,
+                                           const SaveOptions& save);
 
 // Why the file that outcome inspected is no backup database, and so is not to be read as one:
 // it is shorter than the header, its name field holds no zero byte, or its record list runs

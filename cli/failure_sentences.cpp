@@ -30,6 +30,8 @@ std::string TooShortForADatabase(const std::string& path) {
          std::to_string(logo::kDatabasePrefixBytes) + " bytes of a database's header";
 }
 
+}  // namespace
+
 // path as a word of a shell's command line: as it is when it holds nothing a shell reads
 // otherwise, else in single quotes.
 std::string ShellWord(const std::string& path) {
@@ -46,8 +48,6 @@ std::string ShellWord(const std::string& path) {
   }
   return word + "'";
 }
-
-}  // namespace
 
 std::string NotAFileSentence(mode_t file_mode) {
   if (S_ISDIR(file_mode)) {
@@ -160,6 +160,8 @@ std::string SaveFailureSentence(const logo::SaveOutcome& outcome, const std::str
              ", so it was left as it was";
     case logo::SaveResult::kBusy:
       return WithPath(path, "another program is changing the database, so nothing was saved");
+    case logo::SaveResult::kStoppedBeforeWriting:
+      return WithPath(path, "nothing was saved");
     case logo::SaveResult::kDamaged: {
       std::string sentence = WithPath(path, "cannot write it completely");
       if (outcome.error_number != 0) {

@@ -33,6 +33,10 @@ std::string SaveFailureSentence(const logo::SaveOutcome& outcome, const std::str
 // PATH in quotes there when a shell would read it otherwise.
 std::string MissingIndexSentence(std::string_view command, const std::string& path);
 
+// path as a word of a shell's command line, for a command a sentence shows: as it is when it
+// holds nothing a shell reads otherwise, else in single quotes.
+std::string ShellWord(const std::string& path);
+
 // "PATH: cannot VERB it: <the system's reason>", or "PATH: it is a folder, not a file" when
 // the reason is EISDIR; without a reason (0) "PATH: cannot VERB it". For the files a command
 // writes beside the database, told with the same words.

@@ -19,11 +19,11 @@ class MoveCommand : public Command {
     AddDatabaseArgument(subcommand, db_);
     AddIndexArgument(subcommand, "FROM", from_, "The picture to move")->required();
     AddIndexArgument(subcommand, "TO", to_, "The position it moves to")->required();
-    AddNoBackupFlag(subcommand, backup_);
+    AddSaveOptions(subcommand, save_);
   }
 
   ExitStatus Run() override {
-    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_);
+    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_, save_);
     if (!database) {
       return ExitStatus::kFailure;
     }
@@ -37,7 +37,7 @@ class MoveCommand : public Command {
     EndIfInterrupted(*database);
     if (!SaveWithBackup(database->state,
                         logo::WithRecordMoved(database->store.collection, from_.value, to_.value),
-                        backup_, &database->lock)) {
+                        save_, &database->lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("moved picture " + from_.written + " to " + to_.written);
@@ -48,7 +48,7 @@ class MoveCommand : public Command {
   DatabaseArgument db_;
   PictureIndex from_;
   PictureIndex to_;
-  Backup backup_ = Backup::kKeep;
+  SaveOptions save_;
 };
 
 }  // namespace

@@ -17,11 +17,11 @@ class RemoveCommand : public Command {
   explicit RemoveCommand(CLI::App& subcommand) {
     AddDatabaseArgument(subcommand, db_);
     AddIndexesArgument(subcommand, "INDEX", indexes_, "The pictures to remove")->required();
-    AddNoBackupFlag(subcommand, backup_);
+    AddSaveOptions(subcommand, save_);
   }
 
   ExitStatus Run() override {
-    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_);
+    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_, save_);
     if (!database) {
       return ExitStatus::kFailure;
     }
@@ -35,7 +35,7 @@ class RemoveCommand : public Command {
     logo::LogoCollection kept = logo::WithRecordsRemoved(database->store.collection, removed);
     const auto left = static_cast<std::size_t>(kept.Count());
     EndIfInterrupted(*database);
-    if (!SaveWithBackup(database->state, std::move(kept), backup_, &database->lock)) {
+    if (!SaveWithBackup(database->state, std::move(kept), save_, &database->lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("removed " +
@@ -47,7 +47,7 @@ class RemoveCommand : public Command {
  private:
   DatabaseArgument db_;
   std::vector<PictureIndex> indexes_;
-  Backup backup_ = Backup::kKeep;
+  SaveOptions save_;
 };
 
 }  // namespace

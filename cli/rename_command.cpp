@@ -23,7 +23,7 @@ class RenameCommand : public Command {
     AddDatabaseArgument(subcommand, db_);
     AddIndexArgument(subcommand, "INDEX", index_, "The picture to rename")->required();
     subcommand.add_option("NAME", name_, "Its new name, at most 31 characters")->required();
-    AddNoBackupFlag(subcommand, backup_);
+    AddSaveOptions(subcommand, save_);
   }
 
   ExitStatus Run() override {
@@ -37,7 +37,7 @@ class RenameCommand : public Command {
       ReportError("the name '" + name_ + "': " + std::string(kNameHoldsControlCharacters));
       return ExitStatus::kFailure;
     }
-    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_);
+    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_, save_);
     if (!database) {
       return ExitStatus::kFailure;
     }
@@ -49,7 +49,7 @@ class RenameCommand : public Command {
         logo::WithRecordReplaced(database->store.collection, index_.value,
                                  logo::LogoRecord::FromName(name, record->picture));
     EndIfInterrupted(*database);
-    if (!SaveWithBackup(database->state, std::move(renamed), backup_, &database->lock)) {
+    if (!SaveWithBackup(database->state, std::move(renamed), save_, &database->lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("renamed picture " + index_.written + " to '" + logo::Windows1252ToUtf8(name) + "'");
@@ -60,7 +60,7 @@ class RenameCommand : public Command {
   DatabaseArgument db_;
   PictureIndex index_;
   std::string name_;
-  Backup backup_ = Backup::kKeep;
+  SaveOptions save_;
 };
 
 }  // namespace

@@ -54,7 +54,7 @@ class TextCommand : public Command {
         {"left", "center", "right"});
     subcommand.add_flag("--dry-run", dry_run_,
                         "Print the picture as show would draw it and write nothing");
-    AddNoBackupFlag(subcommand, backup_);
+    AddSaveOptions(subcommand, save_);
   }
 
   ExitStatus Run() override {
@@ -65,7 +65,7 @@ class TextCommand : public Command {
       ReportError("text needs DB and TEXT (logoscope-cli text --help)");
       return ExitStatus::kUsage;
     }
-    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_);
+    std::unique_ptr<LoadedDatabase> database = LoadToEdit(db_, save_);
     if (!database) {
       return ExitStatus::kFailure;
     }
@@ -97,7 +97,7 @@ class TextCommand : public Command {
     database->store.collection.AppendRecord(name, picture);
     const auto count = static_cast<std::size_t>(database->store.collection.Count());
     EndIfInterrupted(*database);
-    if (!SaveWithBackup(database->state, database->store.collection, backup_, &database->lock)) {
+    if (!SaveWithBackup(database->state, database->store.collection, save_, &database->lock)) {
       return ExitStatus::kFailure;
     }
     ReportDone("added '" + logo::Windows1252ToUtf8(name) + "' as picture " +
@@ -136,7 +136,7 @@ class TextCommand : public Command {
   std::optional<std::string> font_;
   std::string align_ = "center";
   bool dry_run_ = false;
-  Backup backup_ = Backup::kKeep;
+  SaveOptions save_;
 };
 
 }  // namespace

@@ -251,16 +251,18 @@ SaveOutcome SaveDatabaseFile(DatabaseState& state, const LogoCollection& collect
   // The handheld's synchronisation, or another Logoscope, may have written the file since it
   // was read: replacing it then loses their pictures, so the caller decides. A file that is
   // gone loses nothing, and one this program never read has nothing to compare with.
-  const ReplaceCheck unchanged_or_confirmed = [&state, &confirm, &before_writing](
-                                                  const FileIdentity* old_file,
-                                                  std::span<const std::uint8_t> old_contents) {
-    const bool goes_ahead = old_file == nullptr || !state.file_as_known ||
-                            *old_file == *state.file_as_known || (confirm && confirm());
-    if (goes_ahead && before_writing) {
-      before_writing(old_file, old_contents);
-    }
-    return goes_ahead;
-  };
+  bool stopped_before_writing = false;
+  const ReplaceCheck unchanged_or_confirmed =
+      [&state, &confirm, &before_writing, &stopped_before_writing](
+          const FileIdentity* old_file, std::span<const std::uint8_t> old_contents) {
+        const bool goes_ahead = old_file == nullptr || !state.file_as_known ||
+                                *old_file == *state.file_as_known || (confirm && confirm());
+        if (goes_ahead && before_writing && !before_writing(old_file, old_contents)) {
+          stopped_before_writing = true;
+          return false;
+        }
+        return goes_ahead;
+      };
   // The bytes written, as the records among them.
   WriteProgress bytes_written;
   if (progress) {
@@ -288,7 +290,8 @@ SaveOutcome SaveDatabaseFile(DatabaseState& state, const LogoCollection& collect
       outcome.result = SaveResult::kDamaged;
       break;
     case ReplaceFileResult::kDeclined:
-      outcome.result = SaveResult::kChangedSinceRead;
+      outcome.result = stopped_before_writing ? SaveResult::kStoppedBeforeWriting
+                                              : SaveResult::kChangedSinceRead;
       break;
   }
   return outcome;
@@ -309,6 +312,8 @@ std::string_view SaveOutcomeText(SaveResult result) {
     case SaveResult::kBusy:
       return messages::kDatabaseBusy;
     case SaveResult::kChangedSinceRead:
+    // The window gives no before_writing that stops the save.
+    case SaveResult::kStoppedBeforeWriting:
       break;
   }
   return {};

@@ -108,6 +108,9 @@ enum class SaveResult {
   kDamaged,
   // Another program held the database's lock for all of kSaveLockWait; nothing was written.
   kBusy,
+  // before_writing said not to write (the caller's copy of the old file could not be made);
+  // nothing was written.
+  kStoppedBeforeWriting,
 };
 
 struct SaveOutcome {
@@ -125,7 +128,9 @@ using ConfirmReplacingChanges = std::function<bool()>;
 // before_writing, when given, is called once the save goes ahead: after every check that
 // can refuse it (the number of pictures, the question), right before the new database is
 // written, with the file as the save read it (nullptr and no contents when there is none).
-// A refused save never calls it.
+// A refused save never calls it. When it returns false nothing is written
+// (kStoppedBeforeWriting): a caller that must keep a copy of the old file first stops there
+// when the copy fails.
 //
 // Another program's save is kept out from the check to the end of the write by the
 // database's exclusive lock (database_lock.h). Without held_lock the save takes it itself,
@@ -134,7 +139,7 @@ using ConfirmReplacingChanges = std::function<bool()>;
 // that has held the lock since its read (a command that changes the database) gives it as
 // held_lock, and the save takes none.
 using BeforeWriting =
-    std::function<void(const FileIdentity* old_file, std::span<const std::uint8_t> old_contents)>;
+    std::function<bool(const FileIdentity* old_file, std::span<const std::uint8_t> old_contents)>;
 inline constexpr std::chrono::milliseconds kSaveLockWait{2000};
 
 // Writes the whole collection into the database at state.path (through a symbolic link, into

@@ -34,7 +34,8 @@ InspectionOutcome ReadFailure(InspectionResult result) {
 
 }  // namespace
 
-InspectionOutcome InspectDatabase(const std::string& path, const InspectionProgress& progress) {
+InspectionOutcome InspectDatabase(const std::string& path, InspectionScope scope,
+                                  const InspectionProgress& progress) {
   FileForReading opened = OpenForReading(path);
   if (opened.result != OpenResult::kOpened) {
     InspectionOutcome outcome;
@@ -81,6 +82,17 @@ InspectionOutcome InspectDatabase(const std::string& path, const InspectionProgr
   if (*list_size < list.size()) {
     found.record_list_past_end = true;
     found.file_size = kDatabasePrefixBytes + *list_size;
+    outcome.result = InspectionResult::kInspected;
+    return outcome;
+  }
+
+  if (scope == InspectionScope::kStructure) {
+    // The list was read whole, so the file reaches the records' place at least.
+    const std::uint64_t size =
+        std::max<std::uint64_t>(static_cast<std::uint64_t>(opened.status.st_size), records_offset);
+    found.records_present = static_cast<std::size_t>((size - records_offset) / kRecordBytes);
+    found.partial_record_bytes = static_cast<std::size_t>((size - records_offset) % kRecordBytes);
+    found.file_size = size;
     outcome.result = InspectionResult::kInspected;
     return outcome;
   }

@@ -2,8 +2,9 @@
 // loading its pictures: the header's fields, the record list, and everything the load passes
 // over in silence (a count that disagrees with the records present, a record list reaching
 // past the end of the file, a partial record at the end, a name field without a terminator or
-// with bytes after it). The file is read once, front to back, a block at a time; the pictures
-// are not kept. Offsets and sizes are those of database_layout.h.
+// with bytes after it). The file is read once, front to back, a block at a time, or only as
+// far as the record list when the records' name fields are not asked for; the pictures are
+// not kept. Offsets and sizes are those of database_layout.h.
 #pragma once
 
 #include <cstddef>
@@ -47,7 +48,7 @@ struct DatabaseInspection {
   DatabaseHeader header{};
   // The count in the header, n.
   std::uint16_t stored_count = 0;
-  // The bytes the file held, read to its end.
+  // The bytes the file held: read to its end, or its size when the records were not read.
   std::uint64_t file_size = 0;
   // The entries of the record list the file holds: n of them, or fewer when it ends inside
   // the list.
@@ -59,7 +60,7 @@ struct DatabaseInspection {
   std::size_t records_present = 0;
   // Bytes after the last whole record, which the load does not read.
   std::size_t partial_record_bytes = 0;
-  // The records whose name field is odd, in record order.
+  // The records whose name field is odd, in record order (InspectionScope::kWholeFile only).
   std::vector<OddName> odd_names;
 
   [[nodiscard]] bool CountDiffers() const { return stored_count != records_present; }
@@ -92,6 +93,25 @@ struct InspectionOutcome {
 using InspectionProgress =
     std::function<void(std::size_t records_read, std::size_t records_in_file)>;
 
-InspectionOutcome InspectDatabase(const std::string& path, const InspectionProgress& progress = {});
+// How much of the file an inspection reads.
+enum class InspectionScope {
+  // The whole file, the records' name fields included (odd_names), as check reports them.
+  kWholeFile,
+  // The header, the record list and the file's size, and not one record: enough to tell a
+  // database from another file, and whether its count, its records and its end agree, at the
+  // cost of a few reads however large it is (a command, before it loads the database). The
+  // records present and the partial record's bytes follow from the size; odd_names is empty,
+  // and progress is never told.
+  kStructure,
+};
+
+InspectionOutcome InspectDatabase(const std::string& path, InspectionScope scope,
+                                  const InspectionProgress& progress = {});
+
+// The whole file.
+inline InspectionOutcome InspectDatabase(const std::string& path,
+                                         const InspectionProgress& progress = {}) {
+  return InspectDatabase(path, InspectionScope::kWholeFile, progress);
+}
 
 }  // namespace logo

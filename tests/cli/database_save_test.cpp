@@ -59,7 +59,8 @@ TEST_F(DatabaseSave, ADatabaseChangedAfterTheLoadIsNotOverwrittenAndDbBakStaysAs
     }
 
     const CapturedStandardError err;
-    const bool saved = cli::SaveWithBackup(state, store.collection, c.backup, nullptr);
+    const bool saved =
+        cli::SaveWithBackup(state, store.collection, cli::SaveOptions{c.backup}, nullptr);
 
     if (!c.changed) {
       EXPECT_TRUE(saved);

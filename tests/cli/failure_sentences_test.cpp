@@ -125,6 +125,9 @@ TEST(FailureSentences, EachSaveOutcome) {
       {SaveResult::kBusy, 0, messages::kDatabaseBusy,
        "my.pdb: another program is changing the database, so nothing was saved",
        "my.pdb: another program is changing the database, so nothing was saved"},
+      // The command that stopped its own save has said why (its copy in DB.bak failed).
+      {SaveResult::kStoppedBeforeWriting, 0, "", "my.pdb: nothing was saved",
+       "my.pdb: nothing was saved"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.command_line);

@@ -293,7 +293,7 @@ TEST_F(EveryFailingCall, CommandLineSaveTellsEachFailureInItsOwnWordsAndKeepsDbB
           fs::create_hard_link(DatabasePath(), dir_ / "second");
           err.Clear();
         },
-        [&] { return cli::SaveWithBackup(state_, store_.collection, cli::Backup::kKeep, nullptr); },
+        [&] { return cli::SaveWithBackup(state_, store_.collection, cli::SaveOptions{}, nullptr); },
         [&](bool saved) {
           EXPECT_EQ(ReadFile(decoy), older_backup) << "the link's file is never written";
           std::vector<std::string> names = NamesIn(dir_.Path());
@@ -335,6 +335,55 @@ TEST_F(EveryFailingCall, CommandLineSaveTellsEachFailureInItsOwnWordsAndKeepsDbB
           }
         });
     EXPECT_EQ(damaged_told, lasting) << "only a lasting fault in the write damages the file";
+  }
+}
+
+// The same save with --force, which writes a damaged database only where DB.bak keeps it:
+// whatever call fails, the database is never changed unless DB.bak is a file of its own
+// holding it as it was; a copy that fails stops the save, told once, before the write.
+TEST_F(EveryFailingCall, ForcedCommandLineSaveChangesTheDatabaseOnlyOnceDbBakHoldsIt) {
+  const std::vector<StoredRecord> old_records = Records(3, 1);
+  const Bytes old_file = logo_test::DatabaseFile(SampleHeader(), 3, old_records);
+  const Bytes new_file = logo_test::DatabaseFileAsSaved(SampleHeader(), Records(5, 9));
+  const fs::path backup = dir_ / "LogoferryDB.PDB.bak";
+  logo_test::CapturedStandardError err;
+  for (const bool lasting : {false, true}) {
+    SCOPED_TRACE(lasting ? "a lasting fault" : "one fault");
+    bool copy_refused = false;
+    ForEveryFailingCall(
+        lasting,
+        [&] {
+          for (const std::string& name : NamesIn(dir_.Path())) {
+            fs::remove(dir_ / name);
+          }
+          PrepareSave(old_records, Records(5, 9));
+          err.Clear();
+        },
+        [&] {
+          return cli::SaveWithBackup(state_, store_.collection,
+                                     cli::SaveOptions{cli::Backup::kKeep, /*force=*/true}, nullptr);
+        },
+        [&](bool saved) {
+          const Bytes database = ReadFile(DatabasePath());
+          if (database != old_file) {
+            ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(backup))) << err.Text();
+            EXPECT_EQ(ReadFile(backup), old_file);
+          }
+          if (saved) {
+            EXPECT_EQ(database, new_file);
+            EXPECT_EQ(err.Text(), "");
+          } else if (err.Text().starts_with("logoscope-cli: " + backup.string() + ": ")) {
+            copy_refused = true;
+            // The system's reason, whichever call failed, then that nothing was saved.
+            EXPECT_TRUE(
+                err.Text().ends_with("; --force needs the copy there, so nothing was "
+                                     "saved.\n"))
+                << err.Text();
+            EXPECT_EQ(err.Text().find('\n'), err.Text().size() - 1) << "told in one line";
+            EXPECT_EQ(database, old_file);
+          }
+        });
+    EXPECT_TRUE(copy_refused) << "a fault in the copy stops the save";
   }
 }
 

@@ -112,6 +112,7 @@ TEST_F(ChangedDatabase, BeforeWritingRunsOnlyWhenTheSaveGoesAheadAndSeesTheOldFi
   std::vector<Bytes> seen;
   const auto look = [this, &seen](const FileIdentity*, std::span<const std::uint8_t>) {
     seen.push_back(ReadFile(DatabasePath()));
+    return true;
   };
 
   ui_.yes_no_answers = {false};
@@ -122,6 +123,21 @@ TEST_F(ChangedDatabase, BeforeWritingRunsOnlyWhenTheSaveGoesAheadAndSeesTheOldFi
   EXPECT_TRUE(SaveDatabase(state_, store_, ui_, look));
   EXPECT_EQ(seen, std::vector<Bytes>{theirs});
   EXPECT_EQ(ReadFile(DatabasePath()), ours_);
+}
+
+// A caller whose own step before the write fails (logoscope-cli --force, whose copy could
+// not be made) stops the save there: nothing is written, and the outcome says why.
+TEST_F(ChangedDatabase, BeforeWritingThatFailsStopsTheSaveBeforeAnythingIsWritten) {
+  const Bytes before = ReadFile(DatabasePath());
+  int calls = 0;
+  const SaveOutcome outcome = SaveDatabaseFile(
+      state_, store_.collection, /*confirm=*/{},
+      [&calls](const FileIdentity*, std::span<const std::uint8_t>) { return ++calls > 1; });
+  EXPECT_EQ(outcome.result, SaveResult::kStoppedBeforeWriting);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(ReadFile(DatabasePath()), before);
+  EXPECT_EQ(logo_test::NamesIn(dir_.Path()),
+            (std::vector<std::string>{"LogoferryDB.PDB", "Logoscope.ini"}));
 }
 
 TEST_F(ChangedDatabase, DatabaseThatIsGoneIsSavedWithoutAQuestion) {

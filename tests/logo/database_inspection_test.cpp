@@ -1,4 +1,5 @@
-// InspectDatabase: one reading of a database's structure reports exactly what is odd in it.
+// InspectDatabase: one reading of a database's structure reports exactly what is odd in it,
+// the same whether it reads the whole file or the header, the record list and the size alone.
 #include "logo/database_inspection.h"
 
 #include <gtest/gtest.h>
@@ -101,21 +102,27 @@ TEST(InspectDatabase, ReportsExactlyWhatIsOdd) {
             0,
             {{0, NameFieldOddity::kNoTerminator}, {2, NameFieldOddity::kBytesAfterTerminator}}},
        }) {
-    SCOPED_TRACE(test.what);
     ScratchFolder dir;
     WriteFile(dir.Path() / "db.pdb", test.file);
-    const logo::InspectionOutcome outcome = logo::InspectDatabase(dir.Path() / "db.pdb");
-    ASSERT_EQ(outcome.result, InspectionResult::kInspected);
-    const logo::DatabaseInspection& found = outcome.inspection;
-    EXPECT_TRUE(std::equal(found.header.begin(), found.header.end(), SampleHeader().begin()));
-    EXPECT_EQ(found.stored_count, test.stored_count);
-    EXPECT_EQ(found.file_size, test.file.size());
-    EXPECT_EQ(found.records_present, test.present);
-    EXPECT_EQ(found.CountDiffers(), test.stored_count != test.present);
-    EXPECT_EQ(found.record_list, test.list);
-    EXPECT_EQ(found.record_list_past_end, test.list_past_end);
-    EXPECT_EQ(found.partial_record_bytes, test.partial);
-    EXPECT_EQ(found.odd_names, test.odd_names);
+    // The structure alone tells the same from the record list and the size, without the
+    // records' names.
+    for (const logo::InspectionScope scope :
+         {logo::InspectionScope::kWholeFile, logo::InspectionScope::kStructure}) {
+      const bool whole = scope == logo::InspectionScope::kWholeFile;
+      SCOPED_TRACE(test.what + (whole ? ", whole file" : ", structure"));
+      const logo::InspectionOutcome outcome = logo::InspectDatabase(dir.Path() / "db.pdb", scope);
+      ASSERT_EQ(outcome.result, InspectionResult::kInspected);
+      const logo::DatabaseInspection& found = outcome.inspection;
+      EXPECT_TRUE(std::equal(found.header.begin(), found.header.end(), SampleHeader().begin()));
+      EXPECT_EQ(found.stored_count, test.stored_count);
+      EXPECT_EQ(found.file_size, test.file.size());
+      EXPECT_EQ(found.records_present, test.present);
+      EXPECT_EQ(found.CountDiffers(), test.stored_count != test.present);
+      EXPECT_EQ(found.record_list, test.list);
+      EXPECT_EQ(found.record_list_past_end, test.list_past_end);
+      EXPECT_EQ(found.partial_record_bytes, test.partial);
+      EXPECT_EQ(found.odd_names, whole ? test.odd_names : std::vector<OddName>{});
+    }
   }
 }
 

@@ -75,6 +75,39 @@ void BM_LoadDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDatabase)->Apply(RegisterSizes);
 
+// The load as the commands that edit a database make it: the file named, no settings file,
+// the checksum taken for the save's check (DatabaseUse::kToEdit). The window's load above adds
+// only the settings file, which floor_two_files accounts for. Floor: the same bytes read with
+// plain buffered I/O.
+void BM_LoadDatabaseFileToEdit(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const logo_test::ScratchFolder folder;
+  const std::filesystem::path database = PrepareDatabaseFolder(folder.Path(), count);
+  SilentUserInterface ui;
+  std::vector<std::uint8_t> buffer(std::filesystem::file_size(database));
+
+  auto store = std::make_unique<logo::LogoStore>();
+  logo::DatabaseState database_state;
+  bool loaded = true;
+  MeasureAgainstFloors(
+      state,
+      [&] {
+        store = std::make_unique<logo::LogoStore>();
+        database_state = logo::DatabaseState{};
+      },
+      [&] {
+        loaded = logo::LoadDatabaseFile(database.string(), database_state, *store, ui,
+                                        logo::DatabaseUse::kToEdit)
+                         .result == logo::LoadResult::kLoaded &&
+                 loaded;
+      },
+      {{"floor", [&] { benchmark::DoNotOptimize(PlainRead(database, buffer)); }}});
+  if (!loaded || static_cast<std::size_t>(store->collection.Count()) != count) {
+    state.SkipWithError("the database did not load");
+  }
+}
+BENCHMARK(BM_LoadDatabaseFileToEdit)->Apply(RegisterSizes);
+
 // File > Save: the whole collection written into the database, which is replaced only by a
 // complete new file that is on the disk (fsync'ed) before it takes the old one's place.
 // Floors: the same bytes written to a new file by a plain writer, once left in the page cache

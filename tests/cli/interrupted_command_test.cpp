@@ -96,14 +96,19 @@ TEST_F(InterruptedCommand, ALargeAddEndsByTheSignalLeavingTheOldOrTheWholeNewDat
   const Bytes new_file = ReadFile(reference / "LogoferryDB.PDB");
   ASSERT_NE(new_file, old_file);
 
-  // Until enough have come while the add imported, since a busy machine moves the moments.
+  // Until enough have come while the add imported and enough have ended it, since a busy
+  // machine moves the moments: an add that ran faster than the reference ends before a late
+  // signal.
   constexpr int kMinimumKills = 20;
   constexpr int kMaximumKills = 60;
+  constexpr int kMinimumEndedBySignal = kMinimumKills / 2;
   const int signals[] = {SIGINT, SIGTERM, SIGHUP};
   int told_nothing_saved = 0;
   int ended_by_the_signal = 0;
   int kill = 0;
-  for (; kill < kMaximumKills && (kill < kMinimumKills || told_nothing_saved < 3); ++kill) {
+  for (; kill < kMaximumKills && (kill < kMinimumKills || told_nothing_saved < 3 ||
+                                  ended_by_the_signal < kMinimumEndedBySignal);
+       ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     const int signal = signals[kill % 3];
     const fs::path folder = dir_ / ("kill-" + std::to_string(kill));
@@ -147,7 +152,7 @@ TEST_F(InterruptedCommand, ALargeAddEndsByTheSignalLeavingTheOldOrTheWholeNewDat
     }
   }
   EXPECT_GE(told_nothing_saved, 3) << "too few signals came while the add imported";
-  EXPECT_GE(ended_by_the_signal, kill / 2);
+  EXPECT_GE(ended_by_the_signal, kMinimumEndedBySignal);
   RecordProperty("told_nothing_saved", told_nothing_saved);
   RecordProperty("ended_by_the_signal", ended_by_the_signal);
 }

@@ -2,6 +2,8 @@
 // quoted, its standard output and error are captured whole, and its exit status returned.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +27,18 @@ CliResult RunCliIn(const std::filesystem::path& folder, const std::vector<std::s
 // when one is given.
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                      const std::filesystem::path& folder = {});
+
+// Starts the built logoscope-cli with arguments as they are, its standard input and output on
+// /dev/null and its standard error into the file err; its process id. For a test that acts
+// while the command runs.
+pid_t StartCli(const std::vector<std::string>& arguments, const std::filesystem::path& err);
+
+// Waits for a command StartCli started to end; its wait status.
+int WaitForCli(pid_t child);
+
+// Waits, up to half a minute, until the file err holds exactly text: until a command has said
+// what the test waits for, however slowly it started. Whether it does.
+bool WaitUntilTold(const std::filesystem::path& err, const std::string& text);
 
 // Bytes as text, for comparing outputs.
 std::string TextOf(const logo_test::Bytes& bytes);

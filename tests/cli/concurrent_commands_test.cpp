@@ -9,7 +9,6 @@
 
 #include <fcntl.h>
 
-#include <future>
 #include <string>
 #include <vector>
 
@@ -241,16 +240,19 @@ TEST_F(ConcurrentCommands, AWaitingCommandGoesOnWhenTheHolderEndsHoweverItEnds) 
     SCOPED_TRACE(how == 0 ? "holder lets go" : "holder killed");
     logo_test::WriteFile(DatabasePath(), db_bytes_);
     LockHolder holder(DatabasePath(), LOCK_EX);
-    std::future<CliResult> rename = std::async(std::launch::async, [this] {
-      return Run({"rename", "{DB}", "0", "renamed"});
-    });
-    // Long enough for the command to say that it waits.
-    ::usleep(1'500'000);
+    // Beside the database's folder, which is to hold nothing else, and one a round, so that
+    // the wait below never reads an earlier round's words.
+    const logo_test::ScratchFolder told;
+    const std::filesystem::path err = told / "err";
+    const pid_t rename = StartCli({"rename", DatabasePath().string(), "0", "renamed"}, err);
+    // The holder ends once the command says that it waits, however slowly it started.
+    const std::string waiting = "logoscope-cli: " + DatabasePath().string() +
+                                ": waiting for another program to finish with the database...\n";
+    EXPECT_TRUE(WaitUntilTold(err, waiting)) << TextOf(logo_test::ReadFile(err));
     holder.End(how);
-    const CliResult result = rename.get();
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "logoscope-cli: " + DatabasePath().string() +
-                              ": waiting for another program to finish with the database...\n");
+    const int status = WaitForCli(rename);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(TextOf(logo_test::ReadFile(err)), waiting);
     EXPECT_EQ(NamesOf(DatabasePath())[0], "renamed");
   }
   // A holder killed before the next command starts leaves nothing behind that blocks it.

@@ -24,35 +24,6 @@ namespace fs = std::filesystem;
 using logo_test::Bytes;
 using logo_test::ReadFile;
 
-// Starts logoscope-cli with arguments, its standard error into err; its process id.
-pid_t Start(const std::vector<std::string>& arguments, const fs::path& err) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int null = ::open("/dev/null", O_RDWR);
-    ::dup2(null, 0);
-    ::dup2(null, 1);
-    ::dup2(fd, 2);
-    std::vector<char*> argv;
-    std::string program = LOGOSCOPE_CLI;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = arguments;
-    for (std::string& argument : copies) {
-      argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  return child;
-}
-
-int Wait(pid_t child) {
-  int status = 0;
-  EXPECT_EQ(::waitpid(child, &status, 0), child);
-  return status;
-}
-
 // A raw PBM of 72 x 14 whose pixels depend on seed.
 std::string Pbm(int seed) {
   std::string pbm = "P4\n72 14\n";
@@ -90,7 +61,7 @@ TEST_F(InterruptedCommand, ALargeAddEndsByTheSignalLeavingTheOldOrTheWholeNewDat
   fs::create_directory(reference);
   logo_test::WriteFile(reference / "LogoferryDB.PDB", old_file);
   const auto started = std::chrono::steady_clock::now();
-  ASSERT_EQ(Wait(Start(add_to(reference / "LogoferryDB.PDB"), dir_ / "reference.err")), 0)
+  ASSERT_EQ(WaitForCli(StartCli(add_to(reference / "LogoferryDB.PDB"), dir_ / "reference.err")), 0)
       << TextOf(ReadFile(dir_ / "reference.err"));
   const auto took = std::chrono::steady_clock::now() - started;
   const Bytes new_file = ReadFile(reference / "LogoferryDB.PDB");
@@ -116,11 +87,11 @@ TEST_F(InterruptedCommand, ALargeAddEndsByTheSignalLeavingTheOldOrTheWholeNewDat
     const fs::path database = folder / "LogoferryDB.PDB";
     logo_test::WriteFile(database, old_file);
     const fs::path err = dir_ / ("kill-" + std::to_string(kill) + ".err");
-    const pid_t child = Start(add_to(database), err);
+    const pid_t child = StartCli(add_to(database), err);
     // From a little after the start to a little past the time the whole add took.
     std::this_thread::sleep_for(took * (kill % kMinimumKills + 1) / (kMinimumKills - 2));
     ::kill(child, signal);
-    const int status = Wait(child);
+    const int status = WaitForCli(child);
     const std::string told = TextOf(ReadFile(err));
     const Bytes on_disk = ReadFile(database);
 
@@ -163,18 +134,14 @@ TEST_F(InterruptedCommand, ACommandWaitingForTheLockEndsByTheSignal) {
   ASSERT_GE(holder, 0);
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
   const fs::path err = dir_ / "err";
-  const pid_t child = Start({"rename", DatabasePath().string(), "0", "new"}, err);
+  const pid_t child = StartCli({"rename", DatabasePath().string(), "0", "new"}, err);
   // The command says that it waits once it has waited a second; only then is it surely in the
   // wait (a slow start, under a sanitizer say, could otherwise meet the signal before it began).
   const std::string waiting = "logoscope-cli: " + DatabasePath().string() +
                               ": waiting for another program to finish with the database...\n";
-  const auto told = [&] { return fs::exists(err) ? TextOf(ReadFile(err)) : std::string(); };
-  for (int tries = 0; tries < 600 && told() != waiting; ++tries) {
-    ::usleep(50'000);
-  }
-  ASSERT_EQ(TextOf(ReadFile(err)), waiting);
+  ASSERT_TRUE(WaitUntilTold(err, waiting)) << TextOf(ReadFile(err));
   ::kill(child, SIGINT);
-  const int status = Wait(child);
+  const int status = WaitForCli(child);
   ::close(holder);
   ASSERT_TRUE(WIFSIGNALED(status)) << status;
   EXPECT_EQ(WTERMSIG(status), SIGINT);

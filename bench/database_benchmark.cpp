@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,27 @@ namespace {
 void RegisterSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgName("records")->Arg(10)->Arg(1025)->Arg(65535);
   benchmark->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
+// load, into a fresh store at every iteration as at the program's start (the old one is freed
+// untimed), against floors; a load that fails, or loads other than count records, fails the
+// benchmark. load returns whether it succeeded.
+void MeasureLoads(benchmark::State& state, std::size_t count,
+                  const std::function<bool(logo::DatabaseState&, logo::LogoStore&)>& load,
+                  const std::vector<Floor>& floors) {
+  auto store = std::make_unique<logo::LogoStore>();
+  logo::DatabaseState database_state;
+  bool loaded = true;
+  MeasureAgainstFloors(
+      state,
+      [&] {
+        store = std::make_unique<logo::LogoStore>();
+        database_state = logo::DatabaseState{};
+      },
+      [&] { loaded = load(database_state, *store) && loaded; }, floors);
+  if (!loaded || static_cast<std::size_t>(store->collection.Count()) != count) {
+    state.SkipWithError("the database did not load");
+  }
 }
 
 // The load as the program does it at start: the settings file in the working directory names
@@ -45,31 +67,21 @@ void BM_LoadDatabase(benchmark::State& state) {
   const std::filesystem::path settings(logo::kSettingsFileName);
   std::vector<std::uint8_t> settings_buffer(std::filesystem::file_size(settings));
 
-  auto store = std::make_unique<logo::LogoStore>();
-  logo::DatabaseState database_state;
-  bool loaded = true;
-  MeasureAgainstFloors(
-      state,
-      [&] {
-        // A fresh store, as at the program's start; the old one is freed untimed.
-        store = std::make_unique<logo::LogoStore>();
-        database_state = logo::DatabaseState{};
-      },
-      [&] { loaded = logo::LoadDatabase(database_state, *store, ui) && loaded; },
-      {{"floor", [&] { benchmark::DoNotOptimize(PlainRead(database, buffer)); }},
-       {"floor_copy",
-        [&] {
-          const std::size_t got = PlainRead(database, copy_buffer);
-          std::copy_n(copy_buffer.begin(), got, kept.begin());
-          benchmark::DoNotOptimize(kept.data());
-        }},
-       {"floor_two_files", [&] {
-          benchmark::DoNotOptimize(PlainRead(settings, settings_buffer));
-          benchmark::DoNotOptimize(PlainRead(database, buffer));
-        }}});
-  if (!loaded || static_cast<std::size_t>(store->collection.Count()) != count) {
-    state.SkipWithError("the database did not load");
-  }
+  MeasureLoads(state, count,
+               [&](logo::DatabaseState& database_state, logo::LogoStore& store) {
+                 return logo::LoadDatabase(database_state, store, ui);
+               },
+               {{"floor", [&] { benchmark::DoNotOptimize(PlainRead(database, buffer)); }},
+                {"floor_copy",
+                 [&] {
+                   const std::size_t got = PlainRead(database, copy_buffer);
+                   std::copy_n(copy_buffer.begin(), got, kept.begin());
+                   benchmark::DoNotOptimize(kept.data());
+                 }},
+                {"floor_two_files", [&] {
+                   benchmark::DoNotOptimize(PlainRead(settings, settings_buffer));
+                   benchmark::DoNotOptimize(PlainRead(database, buffer));
+                 }}});
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(buffer.size()));
 }
@@ -86,25 +98,13 @@ void BM_LoadDatabaseFileToEdit(benchmark::State& state) {
   SilentUserInterface ui;
   std::vector<std::uint8_t> buffer(std::filesystem::file_size(database));
 
-  auto store = std::make_unique<logo::LogoStore>();
-  logo::DatabaseState database_state;
-  bool loaded = true;
-  MeasureAgainstFloors(
-      state,
-      [&] {
-        store = std::make_unique<logo::LogoStore>();
-        database_state = logo::DatabaseState{};
-      },
-      [&] {
-        loaded = logo::LoadDatabaseFile(database.string(), database_state, *store, ui,
-                                        logo::DatabaseUse::kToEdit)
-                         .result == logo::LoadResult::kLoaded &&
-                 loaded;
-      },
-      {{"floor", [&] { benchmark::DoNotOptimize(PlainRead(database, buffer)); }}});
-  if (!loaded || static_cast<std::size_t>(store->collection.Count()) != count) {
-    state.SkipWithError("the database did not load");
-  }
+  MeasureLoads(state, count,
+               [&](logo::DatabaseState& database_state, logo::LogoStore& store) {
+                 return logo::LoadDatabaseFile(database.string(), database_state, store, ui,
+                                               logo::DatabaseUse::kToEdit)
+                            .result == logo::LoadResult::kLoaded;
+               },
+               {{"floor", [&] { benchmark::DoNotOptimize(PlainRead(database, buffer)); }}});
 }
 BENCHMARK(BM_LoadDatabaseFileToEdit)->Apply(RegisterSizes);
 

@@ -12,20 +12,10 @@ namespace cli_test {
 namespace {
 
 using logo_test::Bytes;
+using logo_test::HexOf;
 using logo_test::ReadFile;
 using logo_test::RunCommand;
 using logo_test::ShellQuote;
-
-std::string HexOf(const Bytes& bytes, const std::string& before_each = "") {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (std::uint8_t byte : bytes) {
-    text += before_each;
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0x0F];
-  }
-  return text;
-}
 
 std::string HexOf(const logo::LogoBitmap& picture, const std::string& before_each = "") {
   return HexOf(Bytes(picture.bytes.begin(), picture.bytes.end()), before_each);

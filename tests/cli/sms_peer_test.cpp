@@ -18,6 +18,7 @@ namespace cli_test {
 namespace {
 
 using logo_test::Bytes;
+using logo_test::HexOf;
 using logo_test::ReadFile;
 using logo_test::RunCommand;
 using logo_test::ShellQuote;
@@ -38,16 +39,6 @@ const std::vector<Code> kCodes = {
     {"001-01", "00F110", "001 01"},   {"999-99", "99F999", "999 99"},
     {"310-260", "130062", "310 260"},
 };
-
-std::string HexOf(const Bytes& bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (std::uint8_t byte : bytes) {
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0x0F];
-  }
-  return text;
-}
 
 class SmsPeers : public CliFixture {
  protected:

@@ -51,4 +51,15 @@ std::string ShellQuote(std::string_view text) {
   return quoted + "'";
 }
 
+std::string HexOf(const Bytes& bytes, std::string_view before_each) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (std::uint8_t byte : bytes) {
+    text += before_each;
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0x0F];
+  }
+  return text;
+}
+
 }  // namespace logo_test

@@ -24,4 +24,7 @@ int RunCommand(const std::string& command);
 // Quotes text for the shell, so that paths with blanks or quotes pass unchanged.
 std::string ShellQuote(std::string_view text);
 
+// bytes as upper-case hex digits, two a byte, each pair after before_each.
+std::string HexOf(const Bytes& bytes, std::string_view before_each = "");
+
 }  // namespace logo_test

@@ -272,8 +272,13 @@ SaveOutcome SaveDatabaseFile(DatabaseState& state, const LogoCollection& collect
       progress(bytes <= records_at ? 0 : (bytes - records_at) / kRecordBytes, pictures);
     };
   }
+  // A caller that keeps a copy of the old file before the write lets the copy have the disk
+  // first; otherwise a file that looks as this program left it has the new one written while
+  // it is read and checked.
+  const FileIdentity* write_early_if =
+      before_writing || !state.file_as_known ? nullptr : &*state.file_as_known;
   const ReplaceFileOutcome replaced =
-      ReplaceFileContents(state.path, file, unchanged_or_confirmed, bytes_written);
+      ReplaceFileContents(state.path, file, unchanged_or_confirmed, bytes_written, write_early_if);
   outcome.error_number = replaced.error_number;
   switch (replaced.result) {
     case ReplaceFileResult::kReplaced:

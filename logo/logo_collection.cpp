@@ -106,13 +106,7 @@ void LogoCollection::CommitStoredRecords(std::size_t count, std::span<std::uint8
     return;
   }
   // The records were written as stored; each is made as every record is.
-  LogoRecord* first = NextSlot();
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t length = first[i].ClearAfterName();
-    if (!name_lengths.empty()) {
-      name_lengths[i] = static_cast<std::uint8_t>(length);
-    }
-  }
+  MakeFromStoredForms({NextSlot(), count}, name_lengths.first(name_lengths.empty() ? 0 : count));
   count_ += count;
 }
 
@@ -124,13 +118,6 @@ std::vector<std::span<const std::uint8_t>> LogoCollection::StoredRuns() const {
     runs.emplace_back(reinterpret_cast<const std::uint8_t*>(&At(first)), records * kRecordBytes);
   }
   return runs;
-}
-
-const LogoRecord* LogoCollection::RecordAt(std::int64_t index) const {
-  if (index < 0 || static_cast<std::uint64_t>(index) >= count_) {
-    return nullptr;
-  }
-  return &At(static_cast<std::size_t>(index));
 }
 
 }  // namespace logo

@@ -91,7 +91,12 @@ class LogoCollection {
 
   // The record at index, counting from 0; nullptr for a negative index or one at or past
   // the end, and for every index of an empty collection.
-  [[nodiscard]] const LogoRecord* RecordAt(std::int64_t index) const;
+  [[nodiscard]] const LogoRecord* RecordAt(std::int64_t index) const {
+    if (index < 0 || static_cast<std::uint64_t>(index) >= count_) {
+      return nullptr;
+    }
+    return &At(static_cast<std::size_t>(index));
+  }
   [[nodiscard]] std::int32_t Count() const { return static_cast<std::int32_t>(count_); }
 
   [[nodiscard]] const_iterator begin() const { return {this, 0}; }

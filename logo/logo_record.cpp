@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace logo {
 
 LogoRecord LogoRecord::FromName(std::string_view name, const LogoBitmap& picture) {
@@ -47,39 +51,52 @@ static_assert(kNameFieldBytes % sizeof(std::uint64_t) == 0);
 }  // namespace
 
 std::size_t LogoRecord::ClearAfterName() {
-  if constexpr (std::endian::native != std::endian::little) {
-    const std::size_t length = NameLength(name_field);
-    std::fill(name_field.begin() + static_cast<std::ptrdiff_t>(length), name_field.end(),
-              std::uint8_t{0});
+#if defined(__SSE2__)
+  // A load makes every record this way, so the whole field is looked at in two vector
+  // compares, without a branch on the name's length, and written only when a byte after the
+  // terminator is not zero already, which in the files the handheld writes it always is.
+  const __m128i zero = _mm_setzero_si128();
+  auto* const halves = reinterpret_cast<__m128i*>(name_field.data());
+  const __m128i low = _mm_loadu_si128(halves);
+  const __m128i high = _mm_loadu_si128(halves + 1);
+  // Bit i is set where byte i of the field is zero.
+  const auto zeros = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, zero))) |
+                     static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, zero)))
+                         << 16;
+  if (zeros == 0) {
+    return kNameFieldBytes;
+  }
+  const auto length = static_cast<std::size_t>(std::countr_zero(zeros));
+  const std::uint32_t from_terminator = ~std::uint32_t{0} << length;
+  if ((zeros & from_terminator) == from_terminator) {
     return length;
   }
-  // A load makes every record this way, so the field is looked at a word at a time and
-  // written only where a byte after the terminator is not zero already, which in the files
-  // the handheld writes it always is.
-  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
-  std::size_t length = kNameFieldBytes;
-  for (std::size_t at = 0; at < kNameFieldBytes; at += sizeof(std::uint64_t)) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, name_field.data() + at, sizeof word);
-    std::uint64_t kept = word;
-    if (length < kNameFieldBytes) {
-      kept = 0;
-    } else if (const std::uint64_t zeros = ~(((word & kLowBits) + kLowBits) | word | kLowBits);
-               zeros != 0) {
-      // The terminator is the lowest zero byte; the bytes below it are the name's.
-      const int terminator_bit = std::countr_zero(zeros) & ~7;
-      length = at + static_cast<std::size_t>(terminator_bit / 8);
-      kept = terminator_bit == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - terminator_bit));
-    }
-    if (kept != word) {
-      std::memcpy(name_field.data() + at, &kept, sizeof kept);
-    }
-  }
+  // 32 bytes of this row from offset 32 - length are 0xFF for the name's bytes, 0 after.
+  static constexpr auto kKeepRow = [] {
+    std::array<std::uint8_t, 2 * kNameFieldBytes> row{};
+    std::fill_n(row.begin(), kNameFieldBytes, std::uint8_t{0xFF});
+    return row;
+  }();
+  const auto* const keep =
+      reinterpret_cast<const __m128i*>(kKeepRow.data() + kNameFieldBytes - length);
+  _mm_storeu_si128(halves, _mm_and_si128(low, _mm_loadu_si128(keep)));
+  _mm_storeu_si128(halves + 1, _mm_and_si128(high, _mm_loadu_si128(keep + 1)));
   return length;
+#else
+  const std::size_t length = NameLength(name_field);
+  std::fill(name_field.begin() + static_cast<std::ptrdiff_t>(length), name_field.end(),
+            std::uint8_t{0});
+  return length;
+#endif
 }
 
-std::string_view LogoRecord::NameViewOfLength(std::size_t length) const {
-  return {reinterpret_cast<const char*>(name_field.data()), length};
+void MakeFromStoredForms(std::span<LogoRecord> records, std::span<std::uint8_t> name_lengths) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::size_t length = records[i].ClearAfterName();
+    if (!name_lengths.empty()) {
+      name_lengths[i] = static_cast<std::uint8_t>(length);
+    }
+  }
 }
 
 std::string LogoRecord::Name() const {

@@ -44,8 +44,16 @@ struct LogoRecord {
   [[nodiscard]] std::string_view NameView() const;
   // The same view when the name's length is known already (ClearAfterName returned it), so
   // that the name field need not be looked at again.
-  [[nodiscard]] std::string_view NameViewOfLength(std::size_t length) const;
+  [[nodiscard]] std::string_view NameViewOfLength(std::size_t length) const {
+    return {reinterpret_cast<const char*>(name_field.data()), length};
+  }
   [[nodiscard]] std::array<std::uint8_t, kRecordBytes> StoredForm() const;
 };
+
+// Makes each of records, which hold stored forms as read, the way FromStoredForm makes one
+// (ClearAfterName), and puts each name's length into name_lengths when it is given (one entry
+// a record). One loop beside ClearAfterName, so that a load's many records are made without a
+// call for each.
+void MakeFromStoredForms(std::span<LogoRecord> records, std::span<std::uint8_t> name_lengths);
 
 }  // namespace logo

@@ -70,6 +70,13 @@ std::optional<std::filesystem::path> FileBehindLinks(const std::string& path) {
   return std::nullopt;
 }
 
+// Whether two identities agree in all that a file's status tells, the checksum aside.
+bool SameStatus(const FileIdentity& a, const FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.modified_seconds == b.modified_seconds &&
+         a.modified_nanoseconds == b.modified_nanoseconds;
+}
+
 // Bytes that are read into memory before anything looks at them: a vector of them is not
 // cleared first, which for a large file would be one more pass over all of its bytes.
 struct UnsetByte {
@@ -158,64 +165,133 @@ FileDescriptor MakeTemporaryBeside(const std::filesystem::path& target, std::str
   return FileDescriptor(::mkostemp(temporary.data(), O_CLOEXEC));
 }
 
-// The new contents in a temporary file beside target, renamed over it. Nothing when a
-// replacement would lose something (no temporary file can be made, or it cannot carry the
-// old file's owner and group) and nothing was changed: the caller then writes in place.
+// A temporary file beside the file it is to replace, made, written and then renamed over it;
+// until then the old file is untouched. One that is not renamed is removed again.
+class Replacement {
+ public:
+  enum class Begun {
+    kMade,
+    // No temporary file can be made beside an existing file, or it cannot carry the old
+    // file's owner and group: nothing was changed, and the caller writes in place.
+    kWouldLoseSomething,
+    // error_number says why.
+    kFailed,
+  };
+
+  Replacement() = default;
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+  ~Replacement() { Remove(); }
+
+  // Makes the temporary file beside target, with old_status's permission bits, owner and
+  // group, or the bits a newly created file gets when old_status is nullptr.
+  Begun Begin(const std::filesystem::path& target, const struct stat* old_status) {
+    target_ = target;
+    fd_ = MakeTemporaryBeside(target, temporary_);
+    if (!fd_.IsOpen()) {
+      error_number_ = errno;
+      temporary_.clear();
+      return old_status == nullptr ? Begun::kFailed : Begun::kWouldLoseSomething;
+    }
+    mode_ = 0666 & ~CurrentUmask();
+    if (old_status != nullptr) {
+      mode_ = old_status->st_mode & 07777;
+      // Only root may give a file away, and others only to a group they belong to; what the
+      // new file ends up with shows whether it could.
+      [[maybe_unused]] const int ignored =
+          ::fchown(fd_.Get(), old_status->st_uid, old_status->st_gid);
+      struct stat made {};
+      if (::fstat(fd_.Get(), &made) != 0 || made.st_uid != old_status->st_uid ||
+          made.st_gid != old_status->st_gid) {
+        Remove();
+        return Begun::kWouldLoseSomething;
+      }
+    }
+    return Begun::kMade;
+  }
+
+  // Writes the contents produce makes into the temporary file and starts them on their way
+  // to the disk, so that whatever the caller does next overlaps with the disk's work. False,
+  // with error_number, when that failed.
+  bool Write(const std::function<bool(const WritePiece&)>& produce) {
+    off_t written_up_to = 0;
+    const WritePiece write = [this, &written_up_to](std::span<const std::uint8_t> piece) {
+      if (!WriteAllAt(fd_.Get(), written_up_to, piece)) {
+        return false;
+      }
+      written_up_to += static_cast<off_t>(piece.size());
+      return true;
+    };
+    errno = 0;
+    if (::fchmod(fd_.Get(), mode_) != 0 || !produce(write)) {
+      error_number_ = errno;
+      return false;
+    }
+    // Only a head start: the fsync in Complete is what makes the contents durable, and a
+    // file system that cannot start early just does all of it there.
+    [[maybe_unused]] const int started = ::sync_file_range(fd_.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+  }
+
+  // Flushes the temporary file to the disk and renames it over the file it replaces, then
+  // makes the rename durable. The outcome's identity has the given checksum of the contents.
+  ReplaceFileOutcome Complete(std::optional<std::uint64_t> checksum) {
+    struct stat written {};
+    bool ok = ::fsync(fd_.Get()) == 0 && ::fstat(fd_.Get(), &written) == 0;
+    int failure = ok ? 0 : errno;
+    if (!fd_.Close() && ok) {
+      ok = false;
+      failure = errno;
+    }
+    if (ok && ::rename(temporary_.c_str(), target_.c_str()) == 0) {
+      temporary_.clear();
+      SyncFolder(target_.parent_path());
+      return Outcome(ReplaceFileResult::kReplaced, IdentityOf(written, checksum));
+    }
+    return FailedCall(ReplaceFileResult::kCouldNotWrite, ok ? errno : failure);
+  }
+
+  [[nodiscard]] int ErrorNumber() const { return error_number_; }
+
+  // Removes the temporary file, if it is still there.
+  void Remove() {
+    if (!temporary_.empty()) {
+      fd_.Close();
+      ::unlink(temporary_.c_str());
+      temporary_.clear();
+    }
+  }
+
+ private:
+  std::filesystem::path target_;
+  std::string temporary_;  // empty once renamed or removed
+  FileDescriptor fd_;
+  mode_t mode_ = 0;
+  int error_number_ = 0;
+};
+
+// The new contents in a temporary file beside target, renamed over it, all in one go. Nothing
+// when a replacement would lose something and nothing was changed: the caller then writes in
+// place.
 //
 // checksum gives the new contents' fingerprint once produce has written them.
 std::optional<ReplaceFileOutcome> ReplaceByRename(
     const std::filesystem::path& target, const struct stat* old_status,
     const std::function<bool(const WritePiece&)>& produce,
     const std::function<std::optional<std::uint64_t>()>& checksum) {
-  const std::filesystem::path folder = target.parent_path();
-  std::string temporary;
-  FileDescriptor fd = MakeTemporaryBeside(target, temporary);
-  if (!fd.IsOpen()) {
-    if (old_status == nullptr) {
-      return FailedCall(ReplaceFileResult::kCouldNotCreate, errno);
-    }
-    return std::nullopt;
-  }
-
-  mode_t mode = 0666 & ~CurrentUmask();
-  if (old_status != nullptr) {
-    mode = old_status->st_mode & 07777;
-    // Only root may give a file away, and others only to a group they belong to; what the
-    // new file ends up with shows whether it could.
-    [[maybe_unused]] const int ignored = ::fchown(fd.Get(), old_status->st_uid, old_status->st_gid);
-    struct stat made {};
-    if (::fstat(fd.Get(), &made) != 0 || made.st_uid != old_status->st_uid ||
-        made.st_gid != old_status->st_gid) {
-      fd.Close();
-      ::unlink(temporary.c_str());
+  Replacement replacement;
+  switch (replacement.Begin(target, old_status)) {
+    case Replacement::Begun::kMade:
+      break;
+    case Replacement::Begun::kWouldLoseSomething:
       return std::nullopt;
-    }
+    case Replacement::Begun::kFailed:
+      return FailedCall(ReplaceFileResult::kCouldNotCreate, replacement.ErrorNumber());
   }
-  off_t written_up_to = 0;
-  const WritePiece write = [&fd, &written_up_to](std::span<const std::uint8_t> piece) {
-    if (!WriteAllAt(fd.Get(), written_up_to, piece)) {
-      return false;
-    }
-    written_up_to += static_cast<off_t>(piece.size());
-    return true;
-  };
-  struct stat written {};
-  bool ok = ::fchmod(fd.Get(), mode) == 0 && produce(write) && ::fsync(fd.Get()) == 0 &&
-            ::fstat(fd.Get(), &written) == 0;
-  int failure = ok ? 0 : errno;
-  if (!fd.Close() && ok) {
-    ok = false;
-    failure = errno;
+  if (!replacement.Write(produce)) {
+    return FailedCall(ReplaceFileResult::kCouldNotWrite, replacement.ErrorNumber());
   }
-  if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
-    SyncFolder(folder);
-    return Outcome(ReplaceFileResult::kReplaced, IdentityOf(written, checksum()));
-  }
-  if (ok) {
-    failure = errno;
-  }
-  ::unlink(temporary.c_str());
-  return FailedCall(ReplaceFileResult::kCouldNotWrite, failure);
+  return replacement.Complete(checksum());
 }
 
 ReplaceFileOutcome WriteIntoOldFile(OldFile& old_file, std::span<const std::uint8_t> contents,
@@ -242,7 +318,8 @@ ReplaceFileOutcome WriteIntoOldFile(OldFile& old_file, std::span<const std::uint
 ReplaceFileOutcome ReplaceFileContents(const std::string& path,
                                        std::span<const std::uint8_t> contents,
                                        const ReplaceCheck& may_replace,
-                                       const WriteProgress& progress) {
+                                       const WriteProgress& progress,
+                                       const FileIdentity* write_early_if) {
   if (path.empty()) {
     return Outcome(ReplaceFileResult::kCouldNotCreate);
   }
@@ -262,7 +339,6 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
   if (!exists && errno != ENOENT) {
     return FailedCall(ReplaceFileResult::kCouldNotCreate, errno);
   }
-  std::optional<FileIdentity> old_identity;
   if (exists) {
     if (::fstat(old_file.fd.Get(), &old_file.status) != 0) {
       return FailedCall(ReplaceFileResult::kCouldNotWrite, errno);
@@ -270,27 +346,18 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
     if (!S_ISREG(old_file.status.st_mode)) {
       return Outcome(ReplaceFileResult::kCouldNotCreate);
     }
-    ContentsChecksum old_checksum;
-    if (!ReadWhole(old_file, old_checksum)) {
-      return FailedCall(ReplaceFileResult::kCouldNotWrite, errno);
-    }
-    old_identity = IdentityOf(old_file.status, old_checksum.Value());
-  }
-  if (may_replace && !may_replace(old_identity ? &*old_identity : nullptr, old_file.Contents())) {
-    return Outcome(ReplaceFileResult::kDeclined);
   }
 
   // The new file's fingerprint is taken a piece at a time as it is written, while each piece
-  // is in the cache for the write; a replacement that could not begin has not taken it. Whoever
-  // follows the write is told after each piece how far it has come.
-  std::optional<ContentsChecksum> new_checksum;
+  // is in the cache for the write. Whoever follows the write is told after each piece how far
+  // it has come.
+  ContentsChecksum new_checksum;
   const auto write_fingerprinted = [contents, &new_checksum, &progress](const WritePiece& write) {
     constexpr std::size_t kPiece = 256 * 1024;
-    new_checksum.emplace();
     for (std::size_t at = 0; at < contents.size(); at += kPiece) {
       const std::span<const std::uint8_t> piece =
           contents.subspan(at, std::min(kPiece, contents.size() - at));
-      new_checksum->Add(piece);
+      new_checksum.Add(piece);
       if (!write(piece)) {
         return false;
       }
@@ -300,16 +367,63 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
     }
     return true;
   };
-  const auto fingerprint = [&new_checksum] { return new_checksum->Value(); };
   if (!exists) {
-    return *ReplaceByRename(*target, nullptr, write_fingerprinted, fingerprint);
-  }
-  // Another name would keep the old contents; attributes would be lost with the old inode.
-  if (old_file.status.st_nlink == 1 && !HasAttributesToKeep(old_file.fd.Get())) {
-    if (std::optional<ReplaceFileOutcome> replaced =
-            ReplaceByRename(*target, &old_file.status, write_fingerprinted, fingerprint)) {
-      return *replaced;
+    if (may_replace && !may_replace(nullptr, {})) {
+      return Outcome(ReplaceFileResult::kDeclined);
     }
+    return *ReplaceByRename(*target, nullptr, write_fingerprinted,
+                            [&new_checksum] { return new_checksum.Value(); });
+  }
+
+  // Another name would keep the old contents, and attributes would be lost with the old
+  // inode: the contents are then written into the old file, once it has been checked.
+  // Otherwise they go to a temporary file beside it, which stays unseen until the check has
+  // said yes; for a file that looks as the caller knew it, they are written there before the
+  // old file is read and checked, so that the disk takes them meanwhile. That write's failure
+  // is told only after the check, where it would have come, and its temporary file is gone by
+  // then.
+  Replacement replacement;
+  bool by_rename = old_file.status.st_nlink == 1 && !HasAttributesToKeep(old_file.fd.Get());
+  std::optional<int> write_failure;
+  const auto write_beside = [&] {
+    switch (replacement.Begin(*target, &old_file.status)) {
+      case Replacement::Begun::kMade:
+        if (!replacement.Write(write_fingerprinted)) {
+          write_failure = replacement.ErrorNumber();
+          replacement.Remove();
+        }
+        break;
+      case Replacement::Begun::kWouldLoseSomething:
+        by_rename = false;
+        break;
+      case Replacement::Begun::kFailed:  // only where there is no old file
+        write_failure = replacement.ErrorNumber();
+        break;
+    }
+  };
+  const bool written_early = by_rename && write_early_if != nullptr &&
+                             SameStatus(IdentityOf(old_file.status, std::nullopt), *write_early_if);
+  if (written_early) {
+    write_beside();
+  }
+
+  ContentsChecksum old_checksum;
+  if (!ReadWhole(old_file, old_checksum)) {
+    return FailedCall(ReplaceFileResult::kCouldNotWrite, errno);
+  }
+  const FileIdentity old_identity = IdentityOf(old_file.status, old_checksum.Value());
+  // A declined replacement's temporary file goes with it.
+  if (may_replace && !may_replace(&old_identity, old_file.Contents())) {
+    return Outcome(ReplaceFileResult::kDeclined);
+  }
+  if (by_rename && !written_early) {
+    write_beside();
+  }
+  if (write_failure) {
+    return FailedCall(ReplaceFileResult::kCouldNotWrite, *write_failure);
+  }
+  if (by_rename) {
+    return replacement.Complete(new_checksum.Value());
   }
   return WriteIntoOldFile(old_file, contents, ChecksumOf(contents));
 }

@@ -1,10 +1,11 @@
 // Replacing a file's contents without losing what the file is.
 //
-// The old file is first read whole and handed to the caller's check, which may stop the
-// write. Then, when a replacement keeps everything (one name, an owner and group the new file
-// can carry, no extended attributes, a folder that takes a new file), the new contents go to
-// a temporary file beside it, which is flushed to the disk and renamed over the old file in
-// one step: until then the old file is untouched, so any failure leaves it exactly as it was.
+// The old file is read whole and handed to the caller's check, which may stop the write.
+// When a replacement keeps everything (one name, an owner and group the new file can carry,
+// no extended attributes, a folder that takes a new file), the new contents go to a temporary
+// file beside it, which is flushed to the disk and renamed over the old file in one step,
+// once the check has said yes: until then the old file is untouched, so any failure leaves it
+// exactly as it was.
 // Otherwise the new contents are written into the existing file (in_place_file_writer.h),
 // which keeps every name, the owner, the group and the attributes; a failure there is undone
 // by writing the old contents back.
@@ -59,10 +60,18 @@ using ReplaceCheck =
 // tells nothing.
 using WriteProgress = std::function<void(std::size_t bytes_written, std::size_t total)>;
 
+// A replacement writes the new contents into their temporary file only once the old file
+// has been read and may_replace has said yes, so that whatever may_replace writes first (a
+// copy of the old file) finds the disk as it was. Given write_early_if, a replacement of a
+// file whose status is that identity's in all but the checksum (a file most likely as the
+// caller last knew it, which the check will most likely let go) writes them before the old
+// file is read and checked instead, so that the disk takes them meanwhile; only the rename
+// waits for the check. What the caller is told, and in which order, is the same either way.
 ReplaceFileOutcome ReplaceFileContents(const std::string& path,
                                        std::span<const std::uint8_t> contents,
                                        const ReplaceCheck& may_replace = {},
-                                       const WriteProgress& progress = {});
+                                       const WriteProgress& progress = {},
+                                       const FileIdentity* write_early_if = nullptr);
 
 // For a file the program makes whole and that is too large to hold at once (a sheet of every
 // picture), never for the database: the contents are made piece by piece into a temporary

@@ -3,6 +3,7 @@
 // the fault. After each run: the message that belongs to the failure, no descriptor left
 // open, no temporary file left, and the database byte for byte the old one or the complete
 // new one; "may be damaged" only where an in-place write could not be undone either.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <QThreadPool>
@@ -177,6 +178,61 @@ TEST_F(EveryFailingCall, SaveByRenameKeepsTheOldDatabaseOrWritesTheWholeNewOne) 
   for (const char* call :
        {"open", "pread", "mkostemp", "fchmod", "pwrite", "fsync", "close", "rename"}) {
     EXPECT_TRUE(failed.contains(call)) << call;
+  }
+}
+
+// A file another program changed since the load, one way its status shows and one way only
+// its contents show, saved after a Yes: the question comes first, whichever call fails. A
+// failure on the new file, which for a file that looks unchanged is written before the old
+// one is read and checked, is told after the answer. A failure leaves the other program's
+// file and no temporary file.
+TEST_F(EveryFailingCall, SaveOfAChangedFileAsksBeforeItTellsAFailure) {
+  const std::vector<StoredRecord> old_records = Records(3, 1);
+  const std::vector<StoredRecord> new_records = Records(4, 9);
+  const Bytes new_file = logo_test::DatabaseFileAsSaved(SampleHeader(), new_records);
+  const std::string question = "AskYesNo " + std::string(messages::kDatabaseChangedSinceRead);
+  const std::vector<std::string> saved_calls = {
+      question, "ShowMessage " + std::string(messages::kReinstallDatabase)};
+  const std::vector<std::string> not_written_calls = {
+      question, "ShowMessage " + std::string(messages::kCouldNotWriteDatabase)};
+  struct Case {
+    const char* what;
+    Bytes theirs;
+    bool times_put_back;
+  };
+  for (const Case& c : {Case{"rewritten at another size",
+                             logo_test::DatabaseFile(SampleHeader(), 2, Records(2, 40)), false},
+                        Case{"rewritten at the same size, times put back",
+                             logo_test::DatabaseFile(SampleHeader(), 3, Records(3, 40)), true}}) {
+    SCOPED_TRACE(c.what);
+    const std::set<std::string> failed = ForEveryFailingCall(
+        false,
+        [&] {
+          PrepareSave(old_records, new_records);
+          struct stat loaded {};
+          ASSERT_EQ(::stat(DatabasePath().c_str(), &loaded), 0);
+          WriteFile(DatabasePath(), c.theirs);
+          if (c.times_put_back) {
+            const struct timespec times[2] = {loaded.st_atim, loaded.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, DatabasePath().c_str(), times, 0), 0);
+          }
+          ui_.yes_no_answers = {true};
+        },
+        [&] { return SaveDatabase(state_, store_, ui_); },
+        [&](bool saved) {
+          EXPECT_EQ(NamesIn(dir_.Path()), std::vector<std::string>{"LogoferryDB.PDB"})
+              << "no temporary file is left";
+          EXPECT_EQ(ReadFile(DatabasePath()), saved ? new_file : c.theirs);
+          const std::string call = FailedFileSystemCall() == nullptr ? "" : FailedFileSystemCall();
+          if (saved) {
+            EXPECT_EQ(ui_.calls, saved_calls);
+          } else if (call == "pwrite" || call == "fchmod" || call == "fsync") {
+            EXPECT_EQ(ui_.calls, not_written_calls);
+          }
+        });
+    for (const char* call : {"pread", "pwrite", "fchmod", "fsync"}) {
+      EXPECT_TRUE(failed.contains(call)) << call;
+    }
   }
 }
 

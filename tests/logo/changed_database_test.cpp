@@ -76,9 +76,18 @@ TEST_F(ChangedDatabase, ChangeThatKeepsInodeSizeAndTimesIsSeenInTheContents) {
   ASSERT_EQ(::stat(DatabasePath().c_str(), &after), 0);
   ASSERT_EQ(after.st_ino, before.st_ino);
   ASSERT_EQ(after.st_size, before.st_size);
+  const Bytes theirs = ReadFile(DatabasePath());
 
   EXPECT_FALSE(SaveAnswering({false}));
   EXPECT_EQ(ui_.calls, std::vector<std::string>{kQuestion});
+  // The new file, written while the old one was checked, goes with the No.
+  EXPECT_EQ(ReadFile(DatabasePath()), theirs);
+  EXPECT_EQ(logo_test::NamesIn(dir_.Path()),
+            (std::vector<std::string>{"LogoferryDB.PDB", "Logoscope.ini"}));
+
+  EXPECT_TRUE(SaveAnswering({true}));
+  EXPECT_EQ(ui_.calls, (std::vector<std::string>{kQuestion, kReinstall}));
+  EXPECT_EQ(ReadFile(DatabasePath()), ours_);
 }
 
 // Loaded to edit, an untouched file is saved without a question; loaded only to read (no

@@ -69,7 +69,7 @@ TEST(LogoRecord, StoredFormRoundTripsVerbatimEvenWithoutTerminator) {
 // byte takes for one) and stray bytes after it, the name ends there and the rest is cleared.
 TEST(LogoRecord, StoredRecordsEndTheirNameAtTheFirstZeroWhereverItFalls) {
   for (const std::size_t terminator :
-       std::initializer_list<std::size_t>{0, 1, 7, 8, 9, 15, 16, 23, 24, 30, 31}) {
+       std::initializer_list<std::size_t>{0, 1, 7, 8, 9, 15, 16, 23, 24, 30, 31, 32}) {
     SCOPED_TRACE(terminator);
     std::array<std::uint8_t, kRecordBytes> stored{};
     for (std::size_t i = 0; i < terminator; ++i) {

@@ -88,14 +88,15 @@ void BM_LoadDatabase(benchmark::State& state) {
 BENCHMARK(BM_LoadDatabase)->Apply(RegisterSizes);
 
 // The load as the commands that edit a database make it: the file named, no settings file,
-// the checksum taken for the save's check (DatabaseUse::kToEdit). The window's load above adds
-// only the settings file, which floor_two_files accounts for. Floor: the same bytes read with
-// plain buffered I/O.
+// the checksum taken for the save's check (DatabaseUse::kToEdit), and, as the command line's
+// interface, no picture menu. The window's load above adds the settings file, which
+// floor_two_files accounts for, and a menu entry for each picture. Floor: the same bytes read
+// with plain buffered I/O.
 void BM_LoadDatabaseFileToEdit(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   const logo_test::ScratchFolder folder;
   const std::filesystem::path database = PrepareDatabaseFolder(folder.Path(), count);
-  SilentUserInterface ui;
+  SilentUserInterface ui(/*has_picture_menu=*/false);
   std::vector<std::uint8_t> buffer(std::filesystem::file_size(database));
 
   MeasureLoads(state, count,

@@ -13,7 +13,12 @@ namespace bench {
 
 class SilentUserInterface : public logo::UserInterface {
  public:
+  // Without a picture menu, as the command line's interface: a load then adds no entries.
+  explicit SilentUserInterface(bool has_picture_menu = true)
+      : has_picture_menu_(has_picture_menu) {}
+
   void AddPictureMenuItem(std::string_view /*name*/) override {}
+  [[nodiscard]] bool HasPictureMenu() const override { return has_picture_menu_; }
   void RefreshMenuBar() override {}
   void RepaintPreview() override {}
   void ShowMessage(std::string_view /*text*/) override {}
@@ -23,6 +28,9 @@ class SilentUserInterface : public logo::UserInterface {
   std::optional<std::string> ChooseFileToOpen(const logo::FileFilter& /*filter*/) override {
     return std::nullopt;
   }
+
+ private:
+  bool has_picture_menu_;
 };
 
 }  // namespace bench

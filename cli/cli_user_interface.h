@@ -17,6 +17,7 @@ namespace cli {
 class CliUserInterface : public logo::UserInterface {
  public:
   void AddPictureMenuItem(std::string_view name) override;
+  [[nodiscard]] bool HasPictureMenu() const override { return false; }
   void RefreshMenuBar() override;
   void RepaintPreview() override;
   void ShowMessage(std::string_view text) override;

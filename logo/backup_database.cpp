@@ -176,9 +176,11 @@ LoadOutcome LoadDatabaseFile(const std::string& path, DatabaseState& state, Logo
   state.file_as_known = contents.identity;
   const std::int32_t first_loaded = store.collection.Count();
   store.collection.AppendAll(std::move(contents.records));
-  for (std::int32_t i = first_loaded; i < store.collection.Count(); ++i) {
-    ui.AddPictureMenuItem(store.collection.RecordAt(i)->NameViewOfLength(
-        contents.name_lengths[static_cast<std::size_t>(i - first_loaded)]));
+  if (ui.HasPictureMenu()) {
+    for (std::int32_t i = first_loaded; i < store.collection.Count(); ++i) {
+      ui.AddPictureMenuItem(store.collection.RecordAt(i)->NameViewOfLength(
+          contents.name_lengths[static_cast<std::size_t>(i - first_loaded)]));
+    }
   }
   ui.RefreshMenuBar();
   if (store.SelectRecord(0)) {

@@ -25,6 +25,9 @@ class UserInterface {
 
   // Appends one entry showing name at the end of the picture menu.
   virtual void AddPictureMenuItem(std::string_view name) = 0;
+  // False for an interface that has no picture menu (the command line's): a load then adds
+  // no entries, which for a large database would be thousands of calls that show nothing.
+  [[nodiscard]] virtual bool HasPictureMenu() const { return true; }
   // Redraws the main window's menu bar after entries were added.
   virtual void RefreshMenuBar() = 0;
   // Repaints the main window and its preview at once, background first.

@@ -67,6 +67,23 @@ TEST_F(BackupDatabase, LoadsEveryRecordInFileOrderAndShowsTheFirst) {
   }
 }
 
+// An interface without a picture menu (the command line's) is given no entries; the records
+// and everything else the load does are the same.
+TEST_F(BackupDatabase, InterfaceWithoutAPictureMenuIsGivenNoEntries) {
+  struct WithoutMenu : logo_test::RecordingUserInterface {
+    [[nodiscard]] bool HasPictureMenu() const override { return false; }
+  };
+  const std::vector<StoredRecord> records = {MakeStoredRecord("home", 1),
+                                             MakeStoredRecord("away", 2)};
+  WriteFile(DatabasePath(), DatabaseFile(SampleHeader(), 2, records));
+  WithoutMenu ui;
+  ASSERT_EQ(LoadDatabaseFile(DatabasePath().string(), state_, store_, ui).result,
+            LoadResult::kLoaded);
+  EXPECT_EQ(StoredFormsOf(store_.collection), records);
+  EXPECT_EQ(ui.calls, (std::vector<std::string>{"RefreshMenuBar", "RepaintPreview"}));
+  EXPECT_EQ(store_.current_picture, PictureOf(records[0]));
+}
+
 // Records are found by position: from the end of the list the count describes to the end of the
 // file, however many the count says; a partial record at the end is not one.
 TEST_F(BackupDatabase, RecordsRunToTheEndOfTheFileWhateverTheCount) {

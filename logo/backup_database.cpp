@@ -1,6 +1,7 @@
 #include "logo/backup_database.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -49,6 +50,58 @@ LoadOutcome OpenFailed(const FileForReading& opened) {
 // into, which costs little at this size.
 constexpr std::size_t kFirstReadBytes = 16 * 1024;
 
+// A database of the size the handheld gives one, a header, a record list and as many whole
+// records as the list has entries, whose header and list fit kFirstReadBytes, is read in one
+// call: those into a buffer of their own, the records straight into their room, so that
+// nothing is moved. Nothing when the file is not such a one, or its header counts other
+// records after all: it is then read the general way, from its start. nullptr when the read
+// failed (errno says why); otherwise contents, with its header and records.
+std::optional<DatabaseContents*> ReadInOneCall(int fd, off_t end, ContentsChecksum* checksum,
+                                               DatabaseContents& contents) {
+  constexpr std::size_t kEntryAndRecordBytes = kRecordListEntryBytes + kRecordBytes;
+  if (end <= static_cast<off_t>(RecordsOffset(0)) ||
+      (static_cast<std::size_t>(end) - RecordsOffset(0)) % kEntryAndRecordBytes != 0) {
+    return std::nullopt;
+  }
+  const std::size_t count =
+      (static_cast<std::size_t>(end) - RecordsOffset(0)) / kEntryAndRecordBytes;
+  const std::size_t records_at = RecordsOffset(count);
+  if (records_at > kFirstReadBytes) {
+    return std::nullopt;
+  }
+  std::span<std::uint8_t> room;
+  try {
+    room = contents.records.FreeTailBytes();
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;  // the general way tells it
+  }
+  if (room.size() < count * kRecordBytes) {
+    return std::nullopt;
+  }
+  std::array<std::uint8_t, kFirstReadBytes> head;
+  const std::optional<std::size_t> got =
+      ReadUpTo(fd, 0, std::span(head).first(records_at), room.first(count * kRecordBytes));
+  if (!got) {
+    return nullptr;
+  }
+  if (*got < records_at || RecordsOffset(StoredRecordCount(
+                               std::span(head).first<kDatabasePrefixBytes>())) != records_at) {
+    return std::nullopt;
+  }
+  std::copy_n(head.begin(), kDatabaseHeaderBytes, contents.header.begin());
+  const std::size_t record_bytes = *got - records_at;
+  if (checksum != nullptr) {
+    checksum->Add(std::span(head).first(records_at));
+    checksum->Add(room.first(record_bytes));
+  }
+  // Fewer bytes than the size said (the file was cut meanwhile) leave fewer records. The
+  // lengths' room was reserved for as many records as the file's size could hold.
+  const std::size_t whole = record_bytes / kRecordBytes;
+  contents.name_lengths.resize(whole);
+  contents.records.CommitStoredRecords(whole, contents.name_lengths);
+  return &contents;
+}
+
 // The database at path: its header and every whole record from the end of its record list
 // to the end of the file, read straight into the records' storage. Fails when the path is
 // not a regular file that opens and reads to its end (a directory, a FIFO, a device, a read
@@ -92,6 +145,14 @@ std::variant<DatabaseContents, LoadOutcome> ReadDatabase(const std::string& path
     } catch (const std::bad_alloc&) {
       return Failed(LoadResult::kTooLarge);
     }
+  }
+  if (const std::optional<DatabaseContents*> whole_at_once =
+          ReadInOneCall(file.Get(), end, checksum ? &*checksum : nullptr, contents)) {
+    if (*whole_at_once == nullptr) {
+      return Failed(LoadResult::kCouldNotRead, errno);
+    }
+    contents.identity = IdentityOf(status, checksum ? checksum->Value() : std::nullopt);
+    return contents;
   }
   while (true) {
     // The records' storage is the one thing the load allocates as the file goes on; a file

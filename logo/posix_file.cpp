@@ -1,8 +1,10 @@
 #include "logo/posix_file.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 namespace logo {
@@ -51,6 +53,35 @@ std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t
   while (size < buffer.size()) {
     const ssize_t got =
         ::pread(fd, buffer.data() + size, buffer.size() - size, offset + static_cast<off_t>(size));
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      return std::nullopt;
+    }
+    if (got == 0) {
+      break;
+    }
+    size += static_cast<std::size_t>(got);
+  }
+  return size;
+}
+
+std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t> first,
+                                    std::span<std::uint8_t> second) {
+  const std::size_t total = first.size() + second.size();
+  std::size_t size = 0;
+  while (size < total) {
+    // What is left of both buffers: the rest of first, if any, and the rest of second.
+    std::array<struct iovec, 2> rest{};
+    std::size_t parts = 0;
+    if (size < first.size()) {
+      rest[parts++] = {first.data() + size, first.size() - size};
+    }
+    const std::size_t into_second = size < first.size() ? 0 : size - first.size();
+    rest[parts++] = {second.data() + into_second, second.size() - into_second};
+    const ssize_t got =
+        ::preadv(fd, rest.data(), static_cast<int>(parts), offset + static_cast<off_t>(size));
     if (got < 0 && errno == EINTR) {
       continue;
     }

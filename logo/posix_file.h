@@ -67,6 +67,11 @@ FileForReading OpenForReading(const std::string& path);
 // read, or nothing on a read error. An offset past the end reads nothing.
 std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t> buffer);
 
+// ReadUpTo into two buffers in one call where the system allows: the file's bytes from offset
+// fill first, then second. The number of bytes read into both, or nothing on a read error.
+std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t> first,
+                                    std::span<std::uint8_t> second);
+
 // Writes all of bytes to fd at offset; false on any error (a full disk, a file-size limit, an
 // I/O error) or when the system writes nothing.
 bool WriteAllAt(int fd, off_t offset, std::span<const std::uint8_t> bytes);

@@ -121,32 +121,38 @@ class EveryFailingCall : public ::testing::Test {
   RecordingUserInterface ui_;
 };
 
-// Three blocks of records, so that a read fails part-way through the records too.
+// Three blocks of records, read in one call with its short header and list; five, whose list
+// is read on its own, so that a read fails part-way through the records too.
 TEST_F(EveryFailingCall, LoadTellsItCouldNotReadAndKeepsNothing) {
-  const std::vector<StoredRecord> records = Records(1'100, 1);
-  const Bytes file = logo_test::DatabaseFile(SampleHeader(), 1'100, records);
-  WriteFile(DatabasePath(), file);
-  const std::set<std::string> failed = ForEveryFailingCall(
-      false,
-      [&] {
-        state_ = DatabaseState();
-        store_ = LogoStore();
-        ui_ = RecordingUserInterface();
-      },
-      [&] { return LoadDatabaseAt(DatabasePath().string(), state_, store_, ui_); },
-      [&](bool loaded) {
-        EXPECT_EQ(ReadFile(DatabasePath()), file);
-        if (loaded) {
-          EXPECT_EQ(StoredFormsOf(store_.collection), records);
-          EXPECT_EQ(ui_.calls.size(), records.size() + 2);
-        } else {
-          EXPECT_EQ(ui_.calls, std::vector<std::string>{
-                                   "ShowMessage " + std::string(messages::kCouldNotReadDatabase)});
-          EXPECT_EQ(store_.collection.Count(), 0);
-        }
-      });
-  for (const char* call : {"open", "fstat", "pread"}) {
-    EXPECT_TRUE(failed.contains(call)) << call;
+  for (const auto& [count, read_by] :
+       {std::pair<std::uint16_t, const char*>{1'100, "preadv"}, {2'100, "pread"}}) {
+    SCOPED_TRACE(count);
+    const std::vector<StoredRecord> records = Records(count, 1);
+    const Bytes file = logo_test::DatabaseFile(SampleHeader(), count, records);
+    WriteFile(DatabasePath(), file);
+    const std::set<std::string> failed = ForEveryFailingCall(
+        false,
+        [&] {
+          state_ = DatabaseState();
+          store_ = LogoStore();
+          ui_ = RecordingUserInterface();
+        },
+        [&] { return LoadDatabaseAt(DatabasePath().string(), state_, store_, ui_); },
+        [&](bool loaded) {
+          EXPECT_EQ(ReadFile(DatabasePath()), file);
+          if (loaded) {
+            EXPECT_EQ(StoredFormsOf(store_.collection), records);
+            EXPECT_EQ(ui_.calls.size(), records.size() + 2);
+          } else {
+            EXPECT_EQ(ui_.calls,
+                      std::vector<std::string>{"ShowMessage " +
+                                               std::string(messages::kCouldNotReadDatabase)});
+            EXPECT_EQ(store_.collection.Count(), 0);
+          }
+        });
+    for (const char* call : {"open", "fstat", read_by}) {
+      EXPECT_TRUE(failed.contains(call)) << call;
+    }
   }
 }
 
@@ -493,10 +499,11 @@ TEST_F(EveryFailingCall, LoadThroughTheSettingsFileKeepsBothFiles) {
               << messages[0];
         });
     // The settings file is read with plain reads and written through the C library's stream,
-    // whose own writes inside it are not interposed; its opening and closing are.
+    // whose own writes inside it are not interposed; its opening and closing are. The small
+    // database is read in one call.
     const std::vector<const char*> calls_reached =
-        first_run ? std::vector<const char*>{"open", "fopen", "fclose", "fstat", "pread"}
-                  : std::vector<const char*>{"open", "fstat", "read", "close", "pread"};
+        first_run ? std::vector<const char*>{"open", "fopen", "fclose", "fstat", "preadv"}
+                  : std::vector<const char*>{"open", "fstat", "read", "close", "preadv"};
     for (const char* call : calls_reached) {
       EXPECT_TRUE(failed.contains(call)) << call;
     }

@@ -12,6 +12,7 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/uio.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -176,6 +177,15 @@ ssize_t read(int fd, void* buffer, size_t size) {
   }
 PREAD(pread)
 PREAD(pread64)
+
+#define PREADV(name)                                                           \
+  ssize_t name(int fd, const struct iovec* buffers, int count, off_t offset) { \
+    REAL(name)                                                                 \
+    FAIL_WITH(ConcernsDescriptor(fd), name, EIO, -1)                           \
+    return real_##name(fd, buffers, count, offset);                            \
+  }
+PREADV(preadv)
+PREADV(preadv64)
 
 ssize_t write(int fd, const void* buffer, size_t size) {
   REAL(write)

@@ -97,7 +97,9 @@ TEST_F(BackupDatabase, RecordsRunToTheEndOfTheFileWhateverTheCount) {
        {Case{"count below the records present", 1, 3, 0},
         Case{"count above the records present", 5, 2, 0},
         Case{"count zero, records present", 0, 2, 0}, Case{"truncated last record", 2, 2, 157},
-        Case{"only a partial record", 0, 0, 100}}) {
+        Case{"only a partial record", 0, 0, 100},
+        // 80 + 8 * 84 + 158 bytes: the size of a header, a list and five records.
+        Case{"a count whose list and record fill the size of five", 84, 1, 0}}) {
     SCOPED_TRACE(c.what);
     Restart();
     std::vector<StoredRecord> records;

@@ -50,6 +50,10 @@ LoadOutcome OpenFailed(const FileForReading& opened) {
 // into, which costs little at this size.
 constexpr std::size_t kFirstReadBytes = 16 * 1024;
 
+// The records checksummed and then made at a time: about 15 KB, which stays in the processor's
+// nearest cache from the one to the other.
+constexpr std::size_t kRecordsAtATime = 96;
+
 // A database of the size the handheld gives one, a header, a record list and as many whole
 // records as the list has entries, whose header and list fit kFirstReadBytes, is read in one
 // call: those into a buffer of their own, the records straight into their room, so that
@@ -187,31 +191,40 @@ std::variant<DatabaseContents, LoadOutcome> ReadDatabase(const std::string& path
       // file, and a list reaching past the end leaves none.
       records_at = static_cast<off_t>(RecordsOffset(StoredRecordCount(prefix)));
     }
-    // Only the first read can end inside a record, which the next read begins with again;
-    // the checksum takes each byte once.
-    if (checksum) {
-      const auto already =
-          std::min(static_cast<std::size_t>(checksummed_to - read_at), bytes.size());
-      checksum->Add(bytes.subspan(already));
-      checksummed_to = std::max(checksummed_to, read_at + static_cast<off_t>(*got));
-    }
     const bool at_end = *got < want || read_at + static_cast<off_t>(*got) >= end;
-
     const auto before_records = static_cast<std::size_t>(
         std::clamp<off_t>(records_at - read_at, 0, static_cast<off_t>(*got)));
-    bytes = bytes.subspan(before_records);
-    const std::size_t whole = bytes.size() / kRecordBytes;
-    if (before_records > 0 && whole > 0) {
-      std::memmove(room.data(), bytes.data(), whole * kRecordBytes);
-    }
+    // Only the first read can end inside a record, which the next read begins with again;
+    // the checksum takes each byte once.
+    const auto already = std::min(static_cast<std::size_t>(checksummed_to - read_at), bytes.size());
+    checksummed_to = std::max(checksummed_to, read_at + static_cast<off_t>(*got));
+    const std::size_t whole = (bytes.size() - before_records) / kRecordBytes;
     const std::size_t named = contents.name_lengths.size();
     try {
       contents.name_lengths.resize(named + whole);
     } catch (const std::bad_alloc&) {
       return Failed(LoadResult::kTooLarge);
     }
-    contents.records.CommitStoredRecords(whole,
-                                         std::span(contents.name_lengths).subspan(named, whole));
+    const std::span<std::uint8_t> name_lengths =
+        std::span(contents.name_lengths).subspan(named, whole);
+    if (checksum && before_records == 0 && already == 0) {
+      // A read of records alone: a few at a time into the checksum and then made, while they
+      // are in the processor's nearest cache, instead of the whole read twice from memory.
+      for (std::size_t done = 0; done < whole; done += kRecordsAtATime) {
+        const std::size_t records = std::min(kRecordsAtATime, whole - done);
+        checksum->Add(bytes.subspan(done * kRecordBytes, records * kRecordBytes));
+        contents.records.CommitStoredRecords(records, name_lengths.subspan(done, records));
+      }
+      checksum->Add(bytes.subspan(whole * kRecordBytes));
+    } else {
+      if (checksum) {
+        checksum->Add(bytes.subspan(already));
+      }
+      if (before_records > 0 && whole > 0) {
+        std::memmove(room.data(), bytes.data() + before_records, whole * kRecordBytes);
+      }
+      contents.records.CommitStoredRecords(whole, name_lengths);
+    }
     if (at_end) {
       contents.identity = IdentityOf(status, checksum ? checksum->Value() : std::nullopt);
       return contents;

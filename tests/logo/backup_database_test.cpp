@@ -155,15 +155,18 @@ TEST_F(BackupDatabase, RecordListReachingPastTheEndLeavesNoRecordsAndKeepsTheHea
 // ends inside a record, the list of 12,000 is longer than a block and arrives in pieces before
 // the records, and the list of 65,535 describes fewer records than it counts. However the
 // pieces fall, the checksum the load takes in passing is that of the whole file, so a save
-// right after the load finds the file unchanged.
+// right after the load finds the file unchanged. Without the partial record, a file of 1,025
+// is read in one call, and one of 12,000 reads records alone after its list.
 TEST_F(BackupDatabase, LargeDatabasesArriveByteForByteAcrossBlocks) {
   struct Case {
     std::uint16_t count;
     std::size_t records;
+    std::size_t trailing;
   };
   for (const Case& c :
-       {Case{512, 512}, Case{513, 513}, Case{1025, 1025}, Case{12000, 12000}, Case{65535, 3000}}) {
-    SCOPED_TRACE(c.count);
+       {Case{512, 512, 157}, Case{513, 513, 157}, Case{1025, 1025, 157}, Case{1025, 1025, 0},
+        Case{12000, 12000, 157}, Case{12000, 12000, 0}, Case{65535, 3000, 157}}) {
+    SCOPED_TRACE(std::to_string(c.count) + " with " + std::to_string(c.trailing) + " more bytes");
     Restart();
     std::vector<StoredRecord> records;
     std::vector<std::string> names;
@@ -171,7 +174,7 @@ TEST_F(BackupDatabase, LargeDatabasesArriveByteForByteAcrossBlocks) {
       names.push_back("r" + std::to_string(i));
       records.push_back(MakeStoredRecord(names.back(), static_cast<std::uint8_t>(i)));
     }
-    const Bytes file = DatabaseFile(SampleHeader(), c.count, records, 157);
+    const Bytes file = DatabaseFile(SampleHeader(), c.count, records, c.trailing);
     WriteFile(DatabasePath(), file);
 
     ASSERT_TRUE(Load());

@@ -48,11 +48,15 @@ FileForReading OpenForReading(const std::string& path) {
   return opened;
 }
 
-std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t> buffer) {
+namespace {
+
+// Calls read_some(size), which reads what follows the first size bytes and returns what the
+// system call did, until total bytes have arrived or the file ends; again after a signal.
+template <typename ReadSome>
+std::optional<std::size_t> ReadUntilFullOrEnd(std::size_t total, const ReadSome& read_some) {
   std::size_t size = 0;
-  while (size < buffer.size()) {
-    const ssize_t got =
-        ::pread(fd, buffer.data() + size, buffer.size() - size, offset + static_cast<off_t>(size));
+  while (size < total) {
+    const ssize_t got = read_some(size);
     if (got < 0 && errno == EINTR) {
       continue;
     }
@@ -67,11 +71,19 @@ std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t
   return size;
 }
 
+}  // namespace
+
+std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t> buffer) {
+  return ReadUntilFullOrEnd(buffer.size(), [fd, offset, buffer](std::size_t size) {
+    return ::pread(fd, buffer.data() + size, buffer.size() - size,
+                   offset + static_cast<off_t>(size));
+  });
+}
+
 std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t> first,
                                     std::span<std::uint8_t> second) {
-  const std::size_t total = first.size() + second.size();
-  std::size_t size = 0;
-  while (size < total) {
+  return ReadUntilFullOrEnd(first.size() + second.size(), [fd, offset, first,
+                                                           second](std::size_t size) {
     // What is left of both buffers: the rest of first, if any, and the rest of second.
     std::array<struct iovec, 2> rest{};
     std::size_t parts = 0;
@@ -80,20 +92,8 @@ std::optional<std::size_t> ReadUpTo(int fd, off_t offset, std::span<std::uint8_t
     }
     const std::size_t into_second = size < first.size() ? 0 : size - first.size();
     rest[parts++] = {second.data() + into_second, second.size() - into_second};
-    const ssize_t got =
-        ::preadv(fd, rest.data(), static_cast<int>(parts), offset + static_cast<off_t>(size));
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got < 0) {
-      return std::nullopt;
-    }
-    if (got == 0) {
-      break;
-    }
-    size += static_cast<std::size_t>(got);
-  }
-  return size;
+    return ::preadv(fd, rest.data(), static_cast<int>(parts), offset + static_cast<off_t>(size));
+  });
 }
 
 bool WriteAllAt(int fd, off_t offset, std::span<const std::uint8_t> bytes) {

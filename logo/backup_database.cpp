@@ -57,40 +57,39 @@ constexpr std::size_t kRecordsAtATime = 96;
 // A database of the size the handheld gives one, a header, a record list and as many whole
 // records as the list has entries, whose header and list fit kFirstReadBytes, is read in one
 // call: those into a buffer of their own, the records straight into their room, so that
-// nothing is moved. Nothing when the file is not such a one, or its header counts other
-// records after all: it is then read the general way, from its start. nullptr when the read
-// failed (errno says why); otherwise contents, with its header and records.
-std::optional<DatabaseContents*> ReadInOneCall(int fd, off_t end, ContentsChecksum* checksum,
-                                               DatabaseContents& contents) {
+// nothing is moved. kNotThatShape when the file is not such a one, or its header counts other
+// records after all: it is then read the general way, from its start.
+enum class OneCall { kRead, kNotThatShape, kFailed /* errno says why */ };
+OneCall ReadInOneCall(int fd, off_t end, ContentsChecksum* checksum, DatabaseContents& contents) {
   constexpr std::size_t kEntryAndRecordBytes = kRecordListEntryBytes + kRecordBytes;
   if (end <= static_cast<off_t>(RecordsOffset(0)) ||
       (static_cast<std::size_t>(end) - RecordsOffset(0)) % kEntryAndRecordBytes != 0) {
-    return std::nullopt;
+    return OneCall::kNotThatShape;
   }
   const std::size_t count =
       (static_cast<std::size_t>(end) - RecordsOffset(0)) / kEntryAndRecordBytes;
   const std::size_t records_at = RecordsOffset(count);
   if (records_at > kFirstReadBytes) {
-    return std::nullopt;
+    return OneCall::kNotThatShape;
   }
   std::span<std::uint8_t> room;
   try {
     room = contents.records.FreeTailBytes();
   } catch (const std::bad_alloc&) {
-    return std::nullopt;  // the general way tells it
+    return OneCall::kNotThatShape;  // the general way tells it
   }
   if (room.size() < count * kRecordBytes) {
-    return std::nullopt;
+    return OneCall::kNotThatShape;
   }
   std::array<std::uint8_t, kFirstReadBytes> head;
   const std::optional<std::size_t> got =
       ReadUpTo(fd, 0, std::span(head).first(records_at), room.first(count * kRecordBytes));
   if (!got) {
-    return nullptr;
+    return OneCall::kFailed;
   }
   if (*got < records_at || RecordsOffset(StoredRecordCount(
                                std::span(head).first<kDatabasePrefixBytes>())) != records_at) {
-    return std::nullopt;
+    return OneCall::kNotThatShape;
   }
   std::copy_n(head.begin(), kDatabaseHeaderBytes, contents.header.begin());
   const std::size_t record_bytes = *got - records_at;
@@ -103,7 +102,7 @@ std::optional<DatabaseContents*> ReadInOneCall(int fd, off_t end, ContentsChecks
   const std::size_t whole = record_bytes / kRecordBytes;
   contents.name_lengths.resize(whole);
   contents.records.CommitStoredRecords(whole, contents.name_lengths);
-  return &contents;
+  return OneCall::kRead;
 }
 
 // The database at path: its header and every whole record from the end of its record list
@@ -150,13 +149,14 @@ std::variant<DatabaseContents, LoadOutcome> ReadDatabase(const std::string& path
       return Failed(LoadResult::kTooLarge);
     }
   }
-  if (const std::optional<DatabaseContents*> whole_at_once =
-          ReadInOneCall(file.Get(), end, checksum ? &*checksum : nullptr, contents)) {
-    if (*whole_at_once == nullptr) {
+  switch (ReadInOneCall(file.Get(), end, checksum ? &*checksum : nullptr, contents)) {
+    case OneCall::kRead:
+      contents.identity = IdentityOf(status, checksum ? checksum->Value() : std::nullopt);
+      return contents;
+    case OneCall::kFailed:
       return Failed(LoadResult::kCouldNotRead, errno);
-    }
-    contents.identity = IdentityOf(status, checksum ? checksum->Value() : std::nullopt);
-    return contents;
+    case OneCall::kNotThatShape:
+      break;
   }
   while (true) {
     // The records' storage is the one thing the load allocates as the file goes on; a file

@@ -210,9 +210,8 @@ class Replacement {
     return Begun::kMade;
   }
 
-  // Writes the contents produce makes into the temporary file and starts them on their way
-  // to the disk, so that whatever the caller does next overlaps with the disk's work. False,
-  // with error_number, when that failed.
+  // Writes the contents produce makes into the temporary file. False, with error_number,
+  // when that failed.
   bool Write(const std::function<bool(const WritePiece&)>& produce) {
     off_t written_up_to = 0;
     const WritePiece write = [this, &written_up_to](std::span<const std::uint8_t> piece) {
@@ -227,10 +226,15 @@ class Replacement {
       error_number_ = errno;
       return false;
     }
-    // Only a head start: the fsync in Complete is what makes the contents durable, and a
-    // file system that cannot start early just does all of it there.
-    [[maybe_unused]] const int started = ::sync_file_range(fd_.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     return true;
+  }
+
+  // Starts what Write wrote on its way to the disk, for a caller with other work before
+  // Complete, which then overlaps with the disk's. Only a head start: the fsync in Complete
+  // is what makes the contents durable, and a file system that cannot start early just does
+  // all of it there.
+  void StartToDisk() {
+    [[maybe_unused]] const int started = ::sync_file_range(fd_.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
   }
 
   // Flushes the temporary file to the disk and renames it over the file it replaces, then
@@ -405,6 +409,9 @@ ReplaceFileOutcome ReplaceFileContents(const std::string& path,
                              SameStatus(IdentityOf(old_file.status, std::nullopt), *write_early_if);
   if (written_early) {
     write_beside();
+    if (by_rename && !write_failure) {
+      replacement.StartToDisk();
+    }
   }
 
   ContentsChecksum old_checksum;
